@@ -1,0 +1,71 @@
+#include "desktop/Session.hpp"
+
+#include <filesystem>
+
+#include "shell/Launch.hpp"
+
+#ifndef TILLOMAT_DEFAULT_ASSETS
+#define TILLOMAT_DEFAULT_ASSETS "assets"
+#endif
+
+namespace desktop {
+
+namespace fs = std::filesystem;
+
+// The host activity's class path; the stand-in host answers on it.
+static const std::string kHostClass = std::string(eng::HOST_PACKAGE) + "/AppActivity";
+
+std::string Session::defaultAssets() {
+    std::error_code ec;
+    if (fs::is_directory(TILLOMAT_DEFAULT_ASSETS, ec)) return TILLOMAT_DEFAULT_ASSETS;
+    return "assets";
+}
+
+Session::Session(const Options& o, bool /*window*/) {
+    engine_ = std::make_unique<eng::Engine>();
+    eng::installEngine(engine_.get());
+    engine_->verbose = o.verbose;
+    engine_->director = std::make_unique<eng::Director>();
+    auto audio = std::make_unique<eng::RecordingAudio>();
+    recordingAudio_ = audio.get();
+    engine_->audio = std::move(audio);
+    auto host = std::make_unique<eng::RecordingHost>(std::set<std::string>{kHostClass});
+    recordingHost_ = host.get();
+    engine_->host = std::move(host);
+    engine_->store = std::make_unique<eng::KeyValueStore>(o.store.empty() ? eng::KeyValueStore::defaultPath() : o.store);
+    engine_->assets = std::make_unique<eng::Assets>(o.assets.empty() ? defaultAssets() : o.assets);
+    engine_->random.seed(o.seed);
+}
+
+Session::~Session() {
+    // The application goes before the engine: its destructor ends the audio engine.
+    if (engine_->director) engine_->director->purge();
+    app_.reset();
+    engine_.reset();
+    eng::installEngine(nullptr);
+}
+
+void Session::launch() {
+    if (app_) return;
+    // The host activity stores its package path before the game starts, unless told otherwise.
+    if (!engine_->store->hasKey(eng::HOST_PACKAGE_KEY)) engine_->store->setStringForKey(eng::HOST_PACKAGE_KEY, eng::HOST_PACKAGE);
+    app_ = game::createApplication();
+    app_->initGLContextAttrs();
+    app_->applicationDidFinishLaunching();
+}
+
+void Session::background() {
+    if (!app_ || inBackground_) return;
+    inBackground_ = true;
+    app_->applicationDidEnterBackground();
+}
+
+void Session::foreground() {
+    if (!app_ || !inBackground_) return;
+    inBackground_ = false;
+    app_->applicationWillEnterForeground();
+}
+
+std::function<std::string(const std::string&)> Session::shotHook() { return nullptr; }
+
+}  // namespace desktop

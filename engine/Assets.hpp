@@ -1,0 +1,42 @@
+#pragma once
+// Asset search paths, file lookup and picture sizes (from the PNG, else the size table, else a default).
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Types.hpp"
+
+namespace eng {
+
+class Assets {
+public:
+    explicit Assets(std::string root = "");
+    const std::string& root() const { return root_; }
+    void setRoot(const std::string& root);
+
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    void setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; cache_.clear(); }
+    void addSearchPath(const std::string& path) { searchPaths_.push_back(path); cache_.clear(); }
+
+    // The full path of a file named by the game, or empty when no search path has it.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+
+    // The picture's size: its PNG's when the file exists, else the size table's, else the default.
+    Size pictureSize(const std::string& name) const;
+    std::optional<Size> listedSize(const std::string& name) const;
+    static constexpr Size DEFAULT_PICTURE_SIZE{64, 64};
+    // Reads "name<TAB>width<TAB>height" lines; later lines win.
+    void loadSizeTable(const std::string& path);
+    static std::optional<Size> pngSize(const std::string& path);
+
+private:
+    std::string root_;
+    std::vector<std::string> searchPaths_;
+    std::unordered_map<std::string, Size> sizes_;
+    mutable std::unordered_map<std::string, std::string> cache_;
+};
+
+}  // namespace eng

@@ -1,0 +1,424 @@
+#include "engine/Driver.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+
+#include "engine/Label.hpp"
+#include "engine/ParticleSystem.hpp"
+#include "engine/ProgressTimer.hpp"
+#include "engine/Sprite.hpp"
+
+namespace eng {
+
+std::string jsonQuote(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        default:
+            if (c < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+std::string jsonNumber(double v) {
+    if (!std::isfinite(v)) return "null";
+    char buf[64];
+    if (v == std::floor(v) && std::fabs(v) < 1e15)
+        std::snprintf(buf, sizeof buf, "%.0f", v);
+    else
+        std::snprintf(buf, sizeof buf, "%.4g", v);
+    return buf;
+}
+
+namespace {
+
+std::string point(Vec2 p) { return "[" + jsonNumber(p.x) + "," + jsonNumber(p.y) + "]"; }
+
+bool parseFloat(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool parseInt(const std::string& s, long long& out) {
+    try {
+        size_t used = 0;
+        out = std::stoll(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+// Visible when the node and all its ancestors are.
+bool shown(const Node* n) {
+    for (; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+void walk(const Node* n, int depth, const std::function<void(const Node*, int)>& fn) {
+    fn(n, depth);
+    for (Node* c : n->sortedChildren()) walk(c, depth + 1, fn);
+}
+
+Vec2 worldCentre(const Node* n) {
+    Size s = n->getContentSize();
+    return n->convertToWorldSpace({s.width / 2, s.height / 2});
+}
+
+}  // namespace
+
+Driver::Driver(Engine& engine, RecordingAudio& audio, RecordingHost& host, Hooks hooks)
+    : engine_(engine), audio_(audio), host_(host), hooks_(std::move(hooks)) {}
+
+void Driver::ensureLaunched() {
+    if (launched_) return;
+    launched_ = true;
+    if (hooks_.launch) hooks_.launch();
+}
+
+void Driver::frame() { engine_.director->step(static_cast<float>(engine_.director->getAnimationInterval())); }
+
+void Driver::wait(double seconds) {
+    long n = std::lround(seconds / engine_.director->getAnimationInterval());
+    for (long i = 0; i < n; ++i) frame();
+}
+
+void Driver::touchDown(Vec2 p) {
+    delete touch_;
+    touch_ = new Touch(0, p);
+    touchActive_ = true;
+    engine_.director->eventDispatcher().dispatchTouches(engine_.director->inputScene(),
+                                                        EventDispatcher::Phase::Began, {touch_});
+}
+
+void Driver::touchMove(Vec2 p) {
+    if (!touchActive_) return;
+    touch_->moveTo(p);
+    engine_.director->eventDispatcher().dispatchTouches(engine_.director->inputScene(),
+                                                        EventDispatcher::Phase::Moved, {touch_});
+}
+
+void Driver::touchUp(Vec2 p) {
+    if (!touchActive_) return;
+    if (!(touch_->getLocation() == p)) touch_->moveTo(p);
+    touchActive_ = false;
+    engine_.director->eventDispatcher().dispatchTouches(engine_.director->inputScene(),
+                                                        EventDispatcher::Phase::Ended, {touch_});
+}
+
+void Driver::key(int code) {
+    auto& d = engine_.director->eventDispatcher();
+    d.dispatchKey(engine_.director->inputScene(), code, true);
+    d.dispatchKey(engine_.director->inputScene(), code, false);
+}
+
+std::string Driver::stateJson() const {
+    Scene* s = engine_.director->getRunningScene();
+    std::string out = "{\"scene\":" + jsonQuote(s ? s->sceneClassName() : std::string()) +
+                      ",\"ended\":" + (engine_.director->isEnded() ? "true" : "false") +
+                      ",\"touchEnabled\":" + (engine_.director->eventDispatcher().isEnabled() ? "true" : "false") +
+                      ",\"fading\":" + (engine_.director->isInTransition() ? "true" : "false");
+    if (hooks_.stateFields) {
+        std::string f = hooks_.stateFields();
+        if (!f.empty()) out += "," + f;
+    }
+    return out + "}";
+}
+
+std::vector<std::string> Driver::treeJson() const {
+    std::vector<std::string> lines;
+    Scene* s = engine_.director->getRunningScene();
+    if (!s) return lines;
+    walk(s, 0, [&](const Node* n, int depth) {
+        std::string l = "{\"depth\":" + std::to_string(depth) + ",\"kind\":" + jsonQuote(n->kindName());
+        if (!n->getClassName().empty()) l += ",\"class\":" + jsonQuote(n->getClassName());
+        if (auto* sp = dynamic_cast<const Sprite*>(n)) l += ",\"picture\":" + jsonQuote(sp->getTexture());
+        if (auto* lb = dynamic_cast<const Label*>(n)) l += ",\"text\":" + jsonQuote(lb->getString());
+        if (auto* ps = dynamic_cast<const ParticleSystem*>(n)) l += ",\"file\":" + jsonQuote(ps->getFile());
+        if (auto* pt = dynamic_cast<const ProgressTimer*>(n)) l += ",\"percent\":" + jsonNumber(pt->getPercentage());
+        if (!n->getName().empty()) l += ",\"name\":" + jsonQuote(n->getName());
+        l += ",\"pos\":" + point(n->getParent() ? n->getParent()->convertToWorldSpace(n->getPosition()) : n->getPosition());
+        l += ",\"centre\":" + point(worldCentre(n));
+        l += ",\"size\":" + point({n->getContentSize().width, n->getContentSize().height});
+        l += ",\"scale\":" + point({n->getScaleX(), n->getScaleY()});
+        l += ",\"rotation\":" + jsonNumber(n->getRotation());
+        l += ",\"opacity\":" + std::to_string(n->getOpacity());
+        l += std::string(",\"visible\":") + (n->isVisible() ? "true" : "false");
+        l += ",\"z\":" + std::to_string(n->getLocalZOrder()) + ",\"tag\":" + std::to_string(n->getTag());
+        l += ",\"actions\":" + std::to_string(n->getNumberOfRunningActions()) + "}";
+        lines.push_back(l);
+    });
+    return lines;
+}
+
+std::string Driver::findJson(const std::string& picture) const {
+    std::string out = "[";
+    bool first = true;
+    if (Scene* s = engine_.director->getRunningScene()) {
+        walk(s, 0, [&](const Node* n, int) {
+            auto* sp = dynamic_cast<const Sprite*>(n);
+            if (!sp || sp->getTexture() != picture || !shown(n)) return;
+            if (!first) out += ",";
+            first = false;
+            out += point(worldCentre(n));
+        });
+    }
+    return out + "]";
+}
+
+std::string Driver::hostJson() {
+    std::string out = "[";
+    bool first = true;
+    for (auto& c : host_.take()) {
+        if (!first) out += ",";
+        first = false;
+        out += "{\"class\":" + jsonQuote(c.classPath) + ",\"method\":" + jsonQuote(c.method) +
+               ",\"signature\":" + jsonQuote(c.signature);
+        if (c.arg) out += ",\"arg\":" + jsonQuote(*c.arg);
+        out += "}";
+    }
+    return out + "]";
+}
+
+std::string Driver::soundsJson() {
+    std::string out = "[";
+    bool first = true;
+    for (auto& r : audio_.take()) {
+        if (!first) out += ",";
+        first = false;
+        out += "{\"op\":" + jsonQuote(r.op);
+        if (!r.file.empty()) out += ",\"file\":" + jsonQuote(r.file);
+        if (r.loop) out += ",\"loop\":true";
+        if (r.id) out += ",\"id\":" + std::to_string(r.id);
+        if (r.op == "musicVolume") out += ",\"volume\":" + jsonNumber(r.value);
+        out += "}";
+    }
+    return out + "]";
+}
+
+bool Driver::command(const std::vector<std::string>& w, std::ostream& out, std::string& error, bool& quit) {
+    const std::string& c = w[0];
+    auto need = [&](size_t n) {
+        if (w.size() != n) {
+            error = "'" + c + "' takes " + std::to_string(n - 1) + " argument" + (n == 2 ? "" : "s");
+            return false;
+        }
+        return true;
+    };
+    auto coords = [&](size_t from, size_t count, std::vector<double>& v) {
+        for (size_t i = 0; i < count; ++i) {
+            double d;
+            if (!parseFloat(w[from + i], d)) {
+                error = "'" + w[from + i] + "' is not a number";
+                return false;
+            }
+            v.push_back(d);
+        }
+        return true;
+    };
+
+    // Host preferences and missing methods given before anything else are in place before the launch.
+    if (c == "pref") {
+        if (!need(4)) return false;
+        const std::string& type = w[2];
+        const std::string& v = w[3];
+        auto& st = *engine_.store;
+        if (type == "bool") {
+            if (v != "true" && v != "false" && v != "1" && v != "0") {
+                error = "a bool is true or false";
+                return false;
+            }
+            st.setBoolForKey(w[1], v == "true" || v == "1");
+        } else if (type == "int") {
+            long long i;
+            if (!parseInt(v, i) || i < INT32_MIN || i > INT32_MAX) {
+                error = "'" + v + "' is not an int";
+                return false;
+            }
+            st.setIntegerForKey(w[1], static_cast<int>(i));
+        } else if (type == "float") {
+            double d;
+            if (!parseFloat(v, d)) {
+                error = "'" + v + "' is not a float";
+                return false;
+            }
+            st.setFloatForKey(w[1], static_cast<float>(d));
+        } else if (type == "string") {
+            st.setStringForKey(w[1], v == "\"\"" ? std::string() : v);
+        } else {
+            error = "the type is one of bool, int, float, string";
+            return false;
+        }
+        return true;
+    }
+    if (c == "missing") {
+        if (!need(3)) return false;
+        host_.removeMethod(w[1], w[2]);
+        return true;
+    }
+
+    ensureLaunched();
+    if (c == "wait") {
+        std::vector<double> v;
+        if (!need(2) || !coords(1, 1, v)) return false;
+        if (v[0] < 0) {
+            error = "a wait cannot be negative";
+            return false;
+        }
+        wait(v[0]);
+    } else if (c == "tap") {
+        std::vector<double> v;
+        if (!need(3) || !coords(1, 2, v)) return false;
+        Vec2 p(static_cast<float>(v[0]), static_cast<float>(v[1]));
+        touchDown(p);
+        frame();
+        touchUp(p);
+    } else if (c == "down" || c == "move" || c == "up") {
+        std::vector<double> v;
+        if (!need(3) || !coords(1, 2, v)) return false;
+        Vec2 p(static_cast<float>(v[0]), static_cast<float>(v[1]));
+        if (c == "down") {
+            if (touchActive_) {
+                error = "a touch is already down";
+                return false;
+            }
+            touchDown(p);
+        } else {
+            if (!touchActive_) {
+                error = "no touch is down";
+                return false;
+            }
+            c == "move" ? touchMove(p) : touchUp(p);
+        }
+    } else if (c == "drag") {
+        if (w.size() != 5 && w.size() != 6) {
+            error = "'drag' takes X1 Y1 X2 Y2 [SECONDS]";
+            return false;
+        }
+        std::vector<double> v;
+        if (!coords(1, w.size() - 1, v)) return false;
+        double seconds = v.size() == 5 ? v[4] : 0.5;
+        if (seconds < 0) {
+            error = "a drag cannot take negative time";
+            return false;
+        }
+        if (touchActive_) {
+            error = "a touch is already down";
+            return false;
+        }
+        Vec2 a(static_cast<float>(v[0]), static_cast<float>(v[1])), b(static_cast<float>(v[2]), static_cast<float>(v[3]));
+        long n = std::max(1L, std::lround(seconds / engine_.director->getAnimationInterval()));
+        touchDown(a);
+        for (long i = 1; i <= n; ++i) {
+            frame();
+            touchMove(a + (b - a) * (static_cast<float>(i) / static_cast<float>(n)));
+        }
+        touchUp(b);
+    } else if (c == "key") {
+        if (!need(2)) return false;
+        long long code;
+        if (w[1] == "back") {
+            code = KeyCode::BACK;
+        } else if (!parseInt(w[1], code) || code < 0 || code > 100000) {
+            error = "a key is 'back' or a key code";
+            return false;
+        }
+        key(static_cast<int>(code));
+    } else if (c == "background") {
+        if (!need(1)) return false;
+        if (hooks_.background) hooks_.background();
+    } else if (c == "foreground") {
+        if (!need(1)) return false;
+        if (hooks_.foreground) hooks_.foreground();
+    } else if (c == "state") {
+        if (!need(1)) return false;
+        out << stateJson() << "\n";
+    } else if (c == "store") {
+        if (!need(1)) return false;
+        out << engine_.store->toJson() << "\n";
+    } else if (c == "host") {
+        if (!need(1)) return false;
+        out << hostJson() << "\n";
+    } else if (c == "sounds") {
+        if (!need(1)) return false;
+        out << soundsJson() << "\n";
+    } else if (c == "tree") {
+        if (!need(1)) return false;
+        for (auto& l : treeJson()) out << l << "\n";
+    } else if (c == "find") {
+        if (w.size() < 2) {
+            error = "'find' takes a picture name";
+            return false;
+        }
+        std::string name = w[1];
+        for (size_t i = 2; i < w.size(); ++i) name += " " + w[i];  // picture names may hold spaces
+        out << findJson(name) << "\n";
+    } else if (c == "shot") {
+        if (!need(2)) return false;
+        if (!hooks_.shot) {
+            error = "shot is not available in this build";
+            return false;
+        }
+        std::string e = hooks_.shot(w[1]);
+        if (!e.empty()) {
+            error = e;
+            return false;
+        }
+    } else if (c == "quit") {
+        quit = true;
+    } else {
+        error = "unknown command '" + c + "'";
+        return false;
+    }
+    return true;
+}
+
+int Driver::run(std::istream& in, std::ostream& out, std::ostream& err) {
+    std::string line;
+    int number = 0;
+    bool quit = false;
+    while (!quit && std::getline(in, line)) {
+        ++number;
+        auto hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream ls(line);
+        std::vector<std::string> words;
+        for (std::string w; ls >> w;) words.push_back(w);
+        if (words.empty()) continue;
+        std::string error;
+        if (!command(words, out, error, quit)) {
+            out.flush();
+            err << "line " << number << ": " << error << std::endl;
+            delete touch_;
+            touch_ = nullptr;
+            return 2;
+        }
+        out.flush();
+    }
+    ensureLaunched();
+    delete touch_;
+    touch_ = nullptr;
+    return 0;
+}
+
+}  // namespace eng

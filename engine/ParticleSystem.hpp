@@ -1,0 +1,67 @@
+#pragma once
+// A particle emitter loaded from a ".plist" definition, with a small built-in burst when the file is absent.
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Node.hpp"
+
+namespace eng {
+
+struct ParticleDefinition {
+    std::string texture;
+    int maxParticles = 40;
+    float duration = 0.3f;  // -1 without end
+    float life = 0.8f, lifeVariance = 0.3f;
+    float emissionRate = 0;  // particles a second; 0 = maxParticles / life
+    float startSize = 24, startSizeVariance = 8, endSize = 4, endSizeVariance = 0;
+    Color4F startColor{1, 0.85f, 0.2f, 1}, startColorVariance{0, 0.15f, 0.2f, 0};
+    Color4F endColor{1, 0.4f, 0.1f, 0}, endColorVariance{0, 0, 0, 0};
+    float angle = 90, angleVariance = 360;
+    float speed = 180, speedVariance = 60;
+    Vec2 gravity{0, -150};
+    Vec2 sourceVariance{4, 4};
+    int emitterType = 0;  // 0 gravity, 1 radial
+    float maxRadius = 0, maxRadiusVariance = 0, minRadius = 0, rotatePerSecond = 0;
+    bool additive = false;
+    bool fromFile = false;
+    // Reads a definition file; false when it is missing or not a particle definition.
+    static bool load(const std::string& path, ParticleDefinition& out);
+};
+
+class ParticleSystem : public Node {
+public:
+    struct Particle {
+        Vec2 pos, dir;
+        float life = 0, total = 0, size = 0, sizeDelta = 0, angle = 0, radius = 0, radiusDelta = 0, degPerSec = 0;
+        Color4F color, colorDelta;
+    };
+    // The name is used as is when it contains ".plist", else ".plist" is appended.
+    static ParticleSystem* create(const std::string& file);
+    explicit ParticleSystem(const ParticleDefinition& def);
+    const char* kindName() const override { return "ParticleSystem"; }
+    const std::string& getFile() const { return file_; }
+    const ParticleDefinition& definition() const { return def_; }
+    void setDuration(float d) { def_.duration = d; }
+    float getDuration() const { return def_.duration; }
+    bool isActiveEmitter() const { return emitting_; }
+    void stopSystem() { emitting_ = false; }
+    void resetSystem();
+    const std::vector<Particle>& particles() const { return particles_; }
+    void onEnter() override;
+    void update(float dt) override;
+
+private:
+    ParticleDefinition def_;
+    std::string file_;
+    std::vector<Particle> particles_;
+    bool emitting_ = true;
+    double elapsed_ = 0, emitCarry_ = 0;
+    std::minstd_rand rng_{12345};  // its own stream, so bursts never shift the game's random draws
+    float rand11();
+    void emitOne();
+};
+
+}  // namespace eng

@@ -1,0 +1,24 @@
+#include "engine/Random.hpp"
+
+namespace eng {
+
+uint32_t Random::next() {
+    // splitmix64: the same sequence on every platform for a given seed.
+    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
+}
+
+int Random::randomInt(int a, int b) {
+    if (b < a) std::swap(a, b);
+    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a) + 1;
+    return static_cast<int>(a + static_cast<int64_t>((static_cast<uint64_t>(next()) * span) >> 32));
+}
+
+float Random::randomFloat(float a, float b) {
+    float u = static_cast<float>(next() >> 8) / 16777216.0f;  // 24 bits: strictly below 1
+    return a + (b - a) * u;
+}
+
+}  // namespace eng

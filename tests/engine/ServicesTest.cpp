@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "engine/Assets.hpp"
+#include "engine/Random.hpp"
+#include "engine/Store.hpp"
+#include "tests/support/Play.hpp"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+TEST(StoreTest, WritesReachTheFileAndReadBackWithTheirTypes) {
+    std::string path = testing_support::freshStorePath("types");
+    {
+        KeyValueStore s(path);
+        EXPECT_EQ(s.getIntegerForKey("BOOL_coins"), 0) << "absent keys read as their defaults";
+        EXPECT_FALSE(s.getBoolForKey("FirstStart"));
+        EXPECT_EQ(s.getStringForKey("CLASSNAME"), "");
+        s.setIntegerForKey("BOOL_coins", 250);
+        s.setBoolForKey("FirstStart", true);
+        s.setFloatForKey("scaleRate", 0.85f);
+        s.setStringForKey("odd key\twith tab", "line\nbreak \\ slash");
+    }
+    KeyValueStore again(path);
+    EXPECT_EQ(again.getIntegerForKey("BOOL_coins"), 250);
+    EXPECT_TRUE(again.getBoolForKey("FirstStart"));
+    EXPECT_FLOAT_EQ(again.getFloatForKey("scaleRate"), 0.85f);
+    EXPECT_EQ(again.getStringForKey("odd key\twith tab"), "line\nbreak \\ slash");
+    EXPECT_FALSE(fs::exists(path + ".tmp")) << "no temporary file is left behind";
+}
+
+TEST(StoreTest, ABrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
+    const char* broken[] = {"garbage\x01\x02", "tillomat-store 1\ni\tBOOL_coins\tnot-a-number\n",
+                            "tillomat-store 1\nb\tFirstStart\n", ""};
+    for (const char* text : broken) {
+        SCOPED_TRACE(text);
+        std::string path = testing_support::freshStorePath("broken");
+        for (auto& f : fs::directory_iterator(fs::path(path).parent_path()))
+            if (f.path().string().find("broken.store.broken") != std::string::npos) fs::remove(f.path());
+        std::ofstream(path) << text;
+        testing::internal::CaptureStderr();
+        KeyValueStore s(path);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(s.values().empty());
+        EXPECT_FALSE(s.keptAside().empty());
+        EXPECT_TRUE(fs::exists(s.keptAside()));
+        EXPECT_NE(err.find("could not be read"), std::string::npos);
+        s.setIntegerForKey("BOOL_coins", 5);
+        EXPECT_EQ(KeyValueStore(path).getIntegerForKey("BOOL_coins"), 5);
+    }
+}
+
+TEST(AssetsTest, PictureSizeComesFromThePngThenTheTableThenTheDefault) {
+    fs::path root = fs::path(testing_support::freshStorePath("assets")).parent_path() / "assets-root";
+    fs::create_directories(root / "Sub Folder");
+    std::ofstream(root / "pictures.tsv") << "# name\twidth\theight\nlisted.png\t120\t45\nreal.png\t1\t1\n";
+    // A PNG header of 300 x 200.
+    const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                 0, 0, 1, 44, 0, 0, 0, 200, 8, 6, 0, 0, 0};
+    std::ofstream(root / "Sub Folder" / "real.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
+    Assets a(root.string());
+    a.addSearchPath("Sub Folder");
+    EXPECT_EQ(a.pictureSize("real.png"), Size(300, 200));
+    EXPECT_EQ(a.pictureSize("listed.png"), Size(120, 45));
+    EXPECT_EQ(a.pictureSize("unknown.png"), Assets::DEFAULT_PICTURE_SIZE);
+    EXPECT_FALSE(a.fullPathForFilename("real.png").empty());
+    EXPECT_TRUE(a.fullPathForFilename("../pictures.tsv").empty()) << "never outside the asset folder";
+}
+
+TEST(RandomTest, SeededDrawsRepeatAndStayInTheirClosedRange) {
+    Random a(42), b(42);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        int x = a.randomInt(1, 4);
+        EXPECT_EQ(x, b.randomInt(1, 4));
+        seen.insert(x);
+        float f = a.randomFloat(2, 3);
+        b.randomFloat(2, 3);
+        EXPECT_GE(f, 2.0f);
+        EXPECT_LT(f, 3.0f);
+    }
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4}));
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Runs the game under the headless driver with a script and hands back what it answered.
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct PlayResult {
+    int exitCode = -1;
+    std::vector<std::string> lines;  // stdout, one answer a line
+    std::string err;
+    // The answers that are JSON objects whose "scene" field exists (the "state" answers), in order.
+    std::vector<std::string> states() const;
+};
+
+// A fresh store file path under the test folder; removed first.
+std::string freshStorePath(const std::string& name);
+// Runs tillomat --headless with the script on standard input.
+PlayResult play(const std::string& script, const std::string& storePath = "", unsigned long long seed = 1,
+                const std::vector<std::string>& extraArgs = {});
+
+// Tiny JSON readers, enough for the driver's flat answers.
+std::string jsonField(const std::string& json, const std::string& key);  // raw value text
+int jsonInt(const std::string& json, const std::string& key, int def = -99999);
+bool jsonBool(const std::string& json, const std::string& key);
+std::string jsonString(const std::string& json, const std::string& key);
+bool jsonHas(const std::string& json, const std::string& key);
+
+}  // namespace testing_support
