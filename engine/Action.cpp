@@ -62,10 +62,11 @@ double Sequence::step(double dt) {
     while (index_ < actions_.size()) {
         Action* a = actions_[index_].get();
         if (!currentStarted_) {
-            a->startWithTarget(target_);
+            startPart(a);
             currentStarted_ = true;
         }
         double left = a->step(remaining);
+        if (cancelled()) return -1;
         if (left < 0) return -1;
         remaining = left;
         ++index_;
@@ -97,7 +98,7 @@ Spawn* Spawn::create(std::initializer_list<Action*> actions) {
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     done_.assign(actions_.size(), false);
-    for (auto& a : actions_) a->startWithTarget(target);
+    for (auto& a : actions_) startPart(a.get());
 }
 
 double Spawn::step(double dt) {
@@ -108,6 +109,7 @@ double Spawn::step(double dt) {
     for (size_t i = 0; i < actions_.size(); ++i) {
         if (done_[i]) continue;
         double left = actions_[i]->step(dt);
+        if (cancelled()) return -1;
         if (left < 0) {
             all = false;
         } else {
@@ -147,11 +149,11 @@ double Repeat::step(double dt) {
     double remaining = dt;
     while (done_ < times_) {
         if (!innerStarted_) {
-            inner_->startWithTarget(target_);  // each run reads its start values again
+            startPart(inner_.get());  // each run reads its start values again
             innerStarted_ = true;
         }
         double left = inner_->step(remaining);
-        if (left < 0) return -1;
+        if (cancelled() || left < 0) return -1;
         ++done_;
         innerStarted_ = false;
         if (done_ >= times_) return left;
@@ -189,11 +191,11 @@ double RepeatForever::step(double dt) {
     double remaining = dt;
     for (;;) {
         if (!innerStarted_) {
-            inner_->startWithTarget(target_);
+            startPart(inner_.get());
             innerStarted_ = true;
         }
         double left = inner_->step(remaining);
-        if (left < 0) return -1;
+        if (cancelled() || left < 0) return -1;
         innerStarted_ = false;
         if (left >= remaining) return -1;
         remaining = left;
@@ -212,7 +214,7 @@ void MoveTo::startWithTarget(Node* target) {
 }
 
 void MoveTo::update(float t) {
-    if (t >= 1) {
+    if (t == 1.0f) {
         target_->setPosition(end_);
         return;
     }
@@ -234,7 +236,7 @@ void ScaleTo::startWithTarget(Node* target) {
 }
 
 void ScaleTo::update(float t) {
-    if (t >= 1) {
+    if (t == 1.0f) {
         target_->setScale(endX_, endY_);
         return;
     }
@@ -255,14 +257,14 @@ void RotateTo::startWithTarget(Node* target) {
     if (diff_ < -180) diff_ += 360;
 }
 
-void RotateTo::update(float t) { target_->setRotation(t >= 1 ? start_ + diff_ : start_ + diff_ * t); }
+void RotateTo::update(float t) { target_->setRotation(t == 1.0f ? start_ + diff_ : start_ + diff_ * t); }
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->getRotation();
 }
 
-void RotateBy::update(float t) { target_->setRotation(t >= 1 ? start_ + delta_ : start_ + delta_ * t); }
+void RotateBy::update(float t) { target_->setRotation(t == 1.0f ? start_ + delta_ : start_ + delta_ * t); }
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -270,7 +272,7 @@ void FadeTo::startWithTarget(Node* target) {
 }
 
 void FadeTo::update(float t) {
-    if (t >= 1) {
+    if (t == 1.0f) {
         target_->setOpacity(to_);
         return;
     }
@@ -283,7 +285,7 @@ void JumpBy::startWithTarget(Node* target) {
 }
 
 void JumpBy::update(float t) {
-    if (t >= 1) {
+    if (t == 1.0f) {
         target_->setPosition(start_ + delta_);
         return;
     }
@@ -303,7 +305,7 @@ void Blink::startWithTarget(Node* target) {
 }
 
 void Blink::update(float t) {
-    if (t >= 1) {
+    if (t == 1.0f) {
         target_->setVisible(originalVisible_);
         return;
     }
@@ -323,7 +325,7 @@ void ProgressFromTo::startWithTarget(Node* target) {
 }
 
 void ProgressFromTo::update(float t) {
-    if (auto* p = dynamic_cast<ProgressTimer*>(target_)) p->setPercentage(t >= 1 ? to_ : lerp(from_, to_, t));
+    if (auto* p = dynamic_cast<ProgressTimer*>(target_)) p->setPercentage(t == 1.0f ? to_ : lerp(from_, to_, t));
 }
 
 Animate* Animate::create(Animation* animation) { return makeAuto<Animate>(animation); }
@@ -372,19 +374,19 @@ float backInOut(float t) {
 
 void EaseBackOut::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    inner_->startWithTarget(target);
+    startPart(inner_.get());
 }
 void EaseBackOut::update(float t) { inner_->update(backOut(t)); }
 
 void EaseBackIn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    inner_->startWithTarget(target);
+    startPart(inner_.get());
 }
 void EaseBackIn::update(float t) { inner_->update(backIn(t)); }
 
 void EaseBackInOut::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    inner_->startWithTarget(target);
+    startPart(inner_.get());
 }
 void EaseBackInOut::update(float t) { inner_->update(backInOut(t)); }
 

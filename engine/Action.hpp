@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,23 @@ public:
     void setOriginalTarget(Node* n) { original_ = n; }
     int getTag() const { return tag_; }
     void setTag(int t) { tag_ = t; }
+    // Shared by an action and all its parts; set when the action is stopped, so a part's callback that stops
+    // its own action ends the whole chain at once.
+    void setCancelToken(std::shared_ptr<bool> t) { cancel_ = std::move(t); }
+    const std::shared_ptr<bool>& cancelToken() const { return cancel_; }
+    bool cancelled() const { return cancel_ && *cancel_; }
+    void cancel() {
+        if (cancel_) *cancel_ = true;
+        stop();
+    }
 
 protected:
+    std::shared_ptr<bool> cancel_;
+    // Hands this action's token to a part and starts it.
+    void startPart(Action* part) {
+        part->setCancelToken(cancel_);
+        part->startWithTarget(target_);
+    }
     Node* target_ = nullptr;
     Node* original_ = nullptr;
     int tag_ = -1;

@@ -17,6 +17,7 @@ void ActionManager::addAction(Action* action, Node* target) {
         it = entries_.emplace(target, Entry{target, {}}).first;
         order_.push_back(target);
     }
+    action->setCancelToken(std::make_shared<bool>(false));
     action->startWithTarget(target);
     action->setOriginalTarget(target);
     it->second.actions.emplace_back(action);
@@ -29,7 +30,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     gone.swap(it->second.actions);
     entries_.erase(it);
     order_.erase(std::remove(order_.begin(), order_.end(), target), order_.end());
-    for (auto& a : gone) a->stop();
+    for (auto& a : gone) a->cancel();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -40,7 +41,7 @@ void ActionManager::removeAction(Action* action) {
         if (it != e.actions.end()) {
             RefPtr<Action> keep = *it;
             e.actions.erase(it);
-            keep->stop();
+            keep->cancel();
             return;
         }
     }
@@ -54,7 +55,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
         if (v[i]->getTag() == tag) {
             RefPtr<Action> keep = v[i];
             v.erase(v.begin() + static_cast<long>(i));
-            keep->stop();
+            keep->cancel();
             return;
         }
     }

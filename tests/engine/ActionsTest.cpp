@@ -163,17 +163,19 @@ TEST_F(ActionsTest, PausedNodesKeepTheirActionsCountedButStill) {
     EXPECT_EQ(n->getPositionX(), 60);
 }
 
-TEST_F(ActionsTest, ActionsStartedInSetUpRunOnceTheNodeEntersAndPauseSurvivesEntry) {
+TEST_F(ActionsTest, ActionsStartedInSetUpRunOnceTheSceneEntersAndPauseSurvivesEntry) {
+    RefPtr<Scene> next(Scene::create());
     auto* n = Node::create();
+    next->addChild(n);
     n->runAction(MoveBy::create(0.5, {30, 0}));
     auto* held = Node::create();
+    next->addChild(held);
     held->runAction(MoveBy::create(0.5, {30, 0}));
     held->pause();
     frames(5);
     EXPECT_EQ(n->getPositionX(), 0) << "not yet in the running scene";
-    scene->addChild(n);
-    scene->addChild(held);
-    frames(30);
+    director()->replaceScene(next.get());
+    frames(31);
     EXPECT_EQ(n->getPositionX(), 30);
     EXPECT_EQ(held->getPositionX(), 0);
 }

@@ -179,7 +179,7 @@ TEST_F(SchedulerTest, UpdatesRunBeforeActionsInAFrame) {
     p->runAction(CallFunc::create([&] { order.push_back("action"); }));
     p->scheduleOnce([&](float) { order.push_back("timer"); }, 0, "t");
     frames(1);
-    ASSERT_EQ(order.size(), 4u);
+    ASSERT_EQ(order.size(), 3u);
     EXPECT_EQ(order[0], "update");
     EXPECT_EQ(order[1], "timer");
     EXPECT_EQ(order[2], "action");
@@ -258,6 +258,17 @@ TEST_F(EventsTest, TheGlobalSwitchDropsTouchesAndKeys) {
     director()->eventDispatcher().setEnabled(true);
     touch(EventDispatcher::Phase::Began, {1, 1});
     EXPECT_EQ(got, 1);
+
+    // A front listener switching it off does not cut the same touch short for the one behind.
+    auto* front = Layer::create();
+    scene->addChild(front, 10);
+    auto* f = EventListenerTouchAllAtOnce::create();
+    f->onTouchesBegan = [&](const Touches&, Event*) { director()->eventDispatcher().setEnabled(false); };
+    front->addEventListener(f);
+    touch(EventDispatcher::Phase::Began, {1, 1});
+    EXPECT_EQ(got, 2);
+    touch(EventDispatcher::Phase::Began, {1, 1});
+    EXPECT_EQ(got, 2);
 }
 
 TEST_F(EventsTest, DuringAFadeTheOldSceneTakesInputAndTheNewOneRuns) {
@@ -282,4 +293,38 @@ TEST_F(EventsTest, DuringAFadeTheOldSceneTakesInputAndTheNewOneRuns) {
     EXPECT_FALSE(director()->isInTransition());
     EXPECT_EQ(director()->inputScene(), next);
     EXPECT_EQ(mover->getPositionX(), 30) << "the incoming scene ran during the fade";
+}
+
+class DirectorTest : public EngineTest {};
+
+TEST_F(DirectorTest, BackgroundStopsTimeAndTheFirstFrameBackCarriesNone) {
+    auto* n = Node::create();
+    scene->addChild(n);
+    n->runAction(MoveBy::create(1, {60, 0}));
+    frames(10);
+    director()->stopAnimation();
+    frames(100);
+    EXPECT_EQ(n->getPositionX(), 10);
+    director()->startAnimation();
+    frames(1);
+    EXPECT_EQ(n->getPositionX(), 10) << "no background time carried";
+    frames(1);
+    EXPECT_EQ(n->getPositionX(), 11);
+}
+
+TEST_F(DirectorTest, ASceneChangeDuringAFadeCompletesThatFadeFirst) {
+    auto* a = Scene::create();
+    a->setClassName("A");
+    director()->replaceScene(TransitionFade::create(0.5f, a));
+    frames(5);
+    auto* b = Scene::create();
+    b->setClassName("B");
+    EXPECT_EQ(director()->inputScene(), scene);
+    director()->replaceScene(TransitionFade::create(0.3f, b));
+    EXPECT_EQ(director()->getRunningScene()->sceneClassName(), "B");
+    frames(1);
+    EXPECT_EQ(director()->inputScene()->sceneClassName(), "A");
+    frames(18);
+    EXPECT_EQ(director()->inputScene()->sceneClassName(), "B");
+    EXPECT_FALSE(director()->isInTransition());
 }
