@@ -356,13 +356,17 @@ void Animate::update(float t) {
 
 namespace {
 constexpr float kBack = 1.70158f;
-float backIn(float t) { return t >= 1 ? 1 : t * t * ((kBack + 1) * t - kBack); }
-float backOut(float t) {
+}  // namespace
+
+float easeBackIn(float t) { return t >= 1 ? 1 : t * t * ((kBack + 1) * t - kBack); }
+
+float easeBackOut(float t) {
     if (t >= 1) return 1;
     t -= 1;
     return t * t * ((kBack + 1) * t + kBack) + 1;
 }
-float backInOut(float t) {
+
+float easeBackInOut(float t) {
     if (t >= 1) return 1;
     const float k = kBack * 1.525f;
     t *= 2;
@@ -370,25 +374,11 @@ float backInOut(float t) {
     t -= 2;
     return (t * t * ((k + 1) * t + k)) / 2 + 1;
 }
-}  // namespace
 
-void EaseBackOut::startWithTarget(Node* target) {
+void EaseAction::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     startPart(inner_.get());
 }
-void EaseBackOut::update(float t) { inner_->update(backOut(t)); }
-
-void EaseBackIn::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    startPart(inner_.get());
-}
-void EaseBackIn::update(float t) { inner_->update(backIn(t)); }
-
-void EaseBackInOut::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    startPart(inner_.get());
-}
-void EaseBackInOut::update(float t) { inner_->update(backInOut(t)); }
 
 // Instants
 

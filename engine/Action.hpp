@@ -338,41 +338,41 @@ private:
     int shown_ = -1;
 };
 
-// Eases wrap an interval action; both end exactly on 1.
-class EaseBackOut : public ActionInterval {
+// An ease wraps an interval action and bends its time; every ease gives exactly 1 at the end.
+class EaseAction : public ActionInterval {
+public:
+    using Curve = float (*)(float);
+    EaseAction(ActionInterval* inner, Curve curve)
+        : ActionInterval(inner->getDuration()), inner_(inner), curve_(curve) {}
+    void startWithTarget(Node* target) override;
+    void update(float t) override { inner_->update(t == 1.0f ? 1.0f : curve_(t)); }
+    void stop() override { inner_->stop(); }
+
+private:
+    RefPtr<ActionInterval> inner_;
+    Curve curve_;
+};
+
+float easeBackIn(float t);
+float easeBackOut(float t);
+float easeBackInOut(float t);
+
+class EaseBackOut : public EaseAction {
 public:
     static EaseBackOut* create(ActionInterval* inner) { return makeAuto<EaseBackOut>(inner); }
-    explicit EaseBackOut(ActionInterval* inner) : ActionInterval(inner->getDuration()), inner_(inner) {}
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-    void stop() override { inner_->stop(); }
-
-private:
-    RefPtr<ActionInterval> inner_;
+    explicit EaseBackOut(ActionInterval* inner) : EaseAction(inner, &easeBackOut) {}
 };
 
-class EaseBackIn : public ActionInterval {
+class EaseBackIn : public EaseAction {
 public:
     static EaseBackIn* create(ActionInterval* inner) { return makeAuto<EaseBackIn>(inner); }
-    explicit EaseBackIn(ActionInterval* inner) : ActionInterval(inner->getDuration()), inner_(inner) {}
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-    void stop() override { inner_->stop(); }
-
-private:
-    RefPtr<ActionInterval> inner_;
+    explicit EaseBackIn(ActionInterval* inner) : EaseAction(inner, &easeBackIn) {}
 };
 
-class EaseBackInOut : public ActionInterval {
+class EaseBackInOut : public EaseAction {
 public:
     static EaseBackInOut* create(ActionInterval* inner) { return makeAuto<EaseBackInOut>(inner); }
-    explicit EaseBackInOut(ActionInterval* inner) : ActionInterval(inner->getDuration()), inner_(inner) {}
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-    void stop() override { inner_->stop(); }
-
-private:
-    RefPtr<ActionInterval> inner_;
+    explicit EaseBackInOut(ActionInterval* inner) : EaseAction(inner, &easeBackInOut) {}
 };
 
 class Show : public ActionInstant {

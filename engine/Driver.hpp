@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.hpp"
+#include "engine/Json.hpp"
 
 namespace eng {
 
@@ -56,9 +57,5 @@ private:
     void frame();
     bool command(const std::vector<std::string>& words, std::ostream& out, std::string& error, bool& quit);
 };
-
-// JSON string quoting.
-std::string jsonQuote(const std::string& s);
-std::string jsonNumber(double v);
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "engine/Store.hpp"
 
+#include "engine/Json.hpp"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -227,29 +229,6 @@ void KeyValueStore::save() {
     }
 }
 
-namespace {
-std::string quote(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out + "\"";
-}
-}  // namespace
 
 std::string KeyValueStore::toJson() const {
     std::string out = "{";
@@ -257,11 +236,11 @@ std::string KeyValueStore::toJson() const {
     for (auto& [k, v] : values_) {
         if (!first) out += ",";
         first = false;
-        out += quote(k) + ":";
+        out += jsonQuote(k) + ":";
         if (auto* b = std::get_if<bool>(&v)) out += *b ? "true" : "false";
         else if (auto* i = std::get_if<int>(&v)) out += std::to_string(*i);
         else if (auto* f = std::get_if<float>(&v)) out += std::isfinite(*f) ? floatText(*f) : "null";
-        else out += quote(std::get<std::string>(v));
+        else out += jsonQuote(std::get<std::string>(v));
     }
     return out + "}";
 }
