@@ -1,6 +1,11 @@
 #include "desktop/Session.hpp"
 
 #include <filesystem>
+#include <iostream>
+
+#include "desktop/DesktopHost.hpp"
+#include "desktop/MixerAudio.hpp"
+#include "desktop/Shot.hpp"
 
 #include "shell/Launch.hpp"
 
@@ -21,17 +26,25 @@ std::string Session::defaultAssets() {
     return "assets";
 }
 
-Session::Session(const Options& o, bool /*window*/) {
+Session::Session(const Options& o, bool window) {
     engine_ = std::make_unique<eng::Engine>();
     eng::installEngine(engine_.get());
     engine_->verbose = o.verbose;
     engine_->director = std::make_unique<eng::Director>();
-    auto audio = std::make_unique<eng::RecordingAudio>();
-    recordingAudio_ = audio.get();
-    engine_->audio = std::move(audio);
-    auto host = std::make_unique<eng::RecordingHost>(std::set<std::string>{kHostClass});
-    recordingHost_ = host.get();
-    engine_->host = std::move(host);
+    if (window) {
+        // A window plays real sound and has the desktop stand-in for the host.
+        engine_->audio = std::make_unique<MixerAudio>();
+        auto host = std::make_unique<DesktopHost>(o.verbose, std::cerr);
+        desktopHost_ = host.get();
+        engine_->host = std::move(host);
+    } else {
+        auto audio = std::make_unique<eng::RecordingAudio>();
+        recordingAudio_ = audio.get();
+        engine_->audio = std::move(audio);
+        auto host = std::make_unique<eng::RecordingHost>(std::set<std::string>{kHostClass});
+        recordingHost_ = host.get();
+        engine_->host = std::move(host);
+    }
     engine_->store = std::make_unique<eng::KeyValueStore>(o.store.empty() ? eng::KeyValueStore::defaultPath() : o.store);
     engine_->assets = std::make_unique<eng::Assets>(o.assets.empty() ? defaultAssets() : o.assets);
     engine_->random.seed(o.seed);
@@ -66,6 +79,8 @@ void Session::foreground() {
     app_->applicationWillEnterForeground();
 }
 
-std::function<std::string(const std::string&)> Session::shotHook() { return nullptr; }
+std::function<std::string(const std::string&)> Session::shotHook() {
+    return [](const std::string& file) { return saveShot(file); };
+}
 
 }  // namespace desktop

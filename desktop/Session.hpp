@@ -11,17 +11,21 @@
 
 namespace desktop {
 
+class DesktopHost;
+
 class Session {
 public:
     Session(const Options& o, bool window);
     ~Session();
     eng::Engine& engine() { return *engine_; }
+    // Headless runs record sound and host calls; a window run has the desktop host instead.
     eng::RecordingAudio& recordingAudio() { return *recordingAudio_; }
     eng::RecordingHost& recordingHost() { return *recordingHost_; }
+    DesktopHost* desktopHost() { return desktopHost_; }
     void launch();
     void background();
     void foreground();
-    // The driver's shot command, when this build can draw; null otherwise.
+    // The driver's shot command: the current frame drawn offscreen to a PNG.
     std::function<std::string(const std::string&)> shotHook();
     static std::string defaultAssets();
 
@@ -30,6 +34,7 @@ private:
     std::unique_ptr<eng::Application> app_;
     eng::RecordingAudio* recordingAudio_ = nullptr;
     eng::RecordingHost* recordingHost_ = nullptr;
+    DesktopHost* desktopHost_ = nullptr;
     bool inBackground_ = false;
 };
 

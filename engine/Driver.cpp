@@ -377,15 +377,11 @@ int Driver::run(std::istream& in, std::ostream& out, std::ostream& err) {
         if (!command(words, out, error, quit)) {
             out.flush();
             err << "line " << number << ": " << error << std::endl;
-            delete touch_;
-            touch_ = nullptr;
             return 2;
         }
         out.flush();
     }
     ensureLaunched();
-    delete touch_;
-    touch_ = nullptr;
     return 0;
 }
 

@@ -28,6 +28,9 @@ public:
     };
 
     Driver(Engine& engine, RecordingAudio& audio, RecordingHost& host, Hooks hooks);
+    ~Driver() { delete touch_; }
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
     // Reads commands until quit or the end of the input; returns the process exit code.
     int run(std::istream& in, std::ostream& out, std::ostream& err);
     // Makes sure the app has launched (queued host preferences are written first).

@@ -1,0 +1,58 @@
+#pragma once
+// The activity chooser: a landscape wider than the screen, dragged sideways and tapped to pick an activity.
+
+#include <functional>
+
+#include "engine/Layer.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
+
+class ChooseLevelScreen : public eng::Layer {
+public:
+    static ChooseLevelScreen* create();
+    static eng::Scene* createScene();
+
+    bool init() override;
+    void update(float) override {}
+
+    void TouchOn();
+    void TouchOff();
+    void EntrySound() {}
+
+    eng::Layer* strip = nullptr;
+    float stripWidth = 0;
+    eng::Sprite* backButton = nullptr;
+    eng::Sprite* moreButton = nullptr;
+    eng::Sprite* shoppingPictures[11] = {};  // 1..10
+    eng::Sprite* miniGamePictures[9] = {};   // 1..8
+    eng::Sprite* miniGameWheel = nullptr;
+    eng::Sprite* vendingMachine = nullptr;
+    eng::Sprite* vendingBoard = nullptr;
+    eng::Sprite* kid = nullptr;
+    eng::Sprite* vendingPlay = nullptr;
+    eng::Sprite* shoppingPlay = nullptr;
+    eng::Sprite* miniGamesPlay = nullptr;
+    eng::Sprite* mallPicture = nullptr;
+    eng::Sprite* mallTitle = nullptr;
+    eng::Sprite* mallPlay = nullptr;
+    eng::Sprite* hiddenPicture = nullptr;
+    eng::Sprite* hiddenTitle = nullptr;
+    eng::Sprite* hiddenPlay = nullptr;
+    eng::Vec2 touchStart;
+    eng::Vec2 touchPrevious;
+
+private:
+    void buildStrip();
+    void onTouchBegan(eng::Vec2 p);
+    void onTouchMoved(eng::Vec2 p);
+    void onTouchEnded(eng::Vec2 p);
+    void onKeyReleased(int code);
+    // Press shown on `sign`, burst at `burstAt` on the strip, then the scene of that class.
+    void press(eng::Sprite* sign, eng::Vec2 burstAt, const char* sceneClass);
+    void pressShopping();
+    void pressMiniGames();
+    void goHome();
+
+    // The title screen is asked for once, by the back button or the back key.
+    bool leaving = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The title screen: spoken title, play (coin catch or chooser) and more games; its back key leaves the app.
+
+#include "engine/Layer.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
+
+class MainScreen : public eng::Layer {
+public:
+    static MainScreen* create();
+    static eng::Scene* createScene();
+
+    bool init() override;
+    void update(float) override {}
+
+    void redirectToLevel();
+    void moreapp();
+    void TouchOn();
+    void TouchOff();
+    void EntrySound() {}
+
+    // Play first, then more games: the order the touch handler tests them.
+    eng::Sprite* buttons[2] = {};
+    eng::Vec2 buttonPositions[2] = {{690, 415}, {332, 275}};
+    eng::Sprite* backgrounds[3] = {};
+    eng::Sprite* titleLines[3] = {};
+    eng::Sprite* mainCharacter = nullptr;
+    eng::Sprite* secondCharacter = nullptr;
+    eng::Sprite* tillStand = nullptr;
+    eng::Sprite* till = nullptr;
+    eng::Sprite* tillAmount = nullptr;
+
+private:
+    void onTouchBegan(eng::Vec2 point);
+    void onKeyReleased(int code);
+};

@@ -1,0 +1,112 @@
+#include "menus/MenuKit.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/Action.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Event.hpp"
+#include "engine/ParticleSystem.hpp"
+#include "shell/GameApplication.hpp"
+#include "shell/GameState.hpp"
+#include "shell/Toolkit.hpp"
+#include "shell/ViewScale.hpp"
+
+namespace menus {
+
+void clearRectAds() {
+    eng::store().setBoolForKey("rectads", false);
+    eng::store().flush();
+}
+
+void listenKeys(eng::Node* layer, std::function<void(int)> onRelease) {
+    auto* keys = eng::EventListenerKeyboard::create();
+    keys->onKeyReleased = [onRelease = std::move(onRelease)](int code, eng::Event*) {
+        if (onRelease) onRelease(code);
+    };
+    layer->addEventListener(keys);
+}
+
+void keepBannerSqueezed(eng::Node* layer, float interval) {
+    GameApplication::GetBannerHeight(layer);
+    layer->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        eng::DelayTime::create(interval), eng::CallFunc::create([layer] { GameApplication::GetBannerHeight(layer); }))));
+}
+
+void addViewScale(eng::Node* layer) {
+    if (auto* overlay = ViewScale::create()) {
+        layer->addChild(overlay, 100);
+        overlay->scaleView(layer);
+    }
+}
+
+eng::Sprite* addSprite(eng::Node* parent, const std::string& file, eng::Vec2 at, int z) {
+    auto* s = eng::Sprite::create(file);
+    s->setPosition(at);
+    parent->addChild(s, z);
+    return s;
+}
+
+void pulseMoreButton(eng::Node* button) {
+    button->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        eng::ScaleTo::create(0.7, 0.95f), eng::ScaleTo::create(1.0, 1.1f), eng::DelayTime::create(0.5))));
+}
+
+void pulseBetween(eng::Node* node, float low, float high) {
+    node->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::ScaleTo::create(0.8, low), eng::ScaleTo::create(0.8, high))));
+}
+
+void pressButton(eng::Node* button, float back) {
+    button->runAction(eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.2, 0.8f)),
+                                            eng::ScaleTo::create(back, 1.0f)));
+}
+
+void burst(eng::Node* parent, const std::string& file, float duration, float scale, eng::Vec2 at) {
+    auto* p = eng::ParticleSystem::create(file);
+    p->setDuration(duration);
+    p->setScale(scale);
+    p->setPosition(at);
+    parent->addChild(p, 20);
+}
+
+void jumpInPlace(eng::Node* node) { node->runAction(eng::JumpTo::create(0.5, node->getPosition(), 50, 1)); }
+
+void animateForever(eng::Sprite* sprite, const std::vector<std::string>& frames, float secondsPerFrame) {
+    sprite->runAction(eng::RepeatForever::create(eng::Animate::create(eng::Animation::create(frames, secondsPerFrame))));
+}
+
+std::vector<std::string> framesOf(const std::string& pattern, int first, int last) {
+    std::vector<std::string> files;
+    char name[256];
+    for (int i = first; i <= last; ++i) {
+        std::snprintf(name, sizeof name, pattern.c_str(), i);
+        files.emplace_back(name);
+    }
+    return files;
+}
+
+bool hits(eng::Node* node, eng::Vec2 point) { return node && BoBx(node, point); }
+
+eng::Vec2 touchIn(eng::Node* node, const eng::Touches& touches) {
+    if (touches.empty() || !touches.front()) return {NAN, NAN};
+    return node->convertToNodeSpace(touches.front()->getLocation());
+}
+
+void dragStrip(eng::Node* strip, float testedX, float minX, float dx) {
+    if (strip->getNumberOfRunningActions() != 0) return;
+    if (testedX < minX || testedX > 0) return;
+    strip->setPosition(strip->getPositionX() + dx, 0);
+}
+
+void fixedInterstitial() { eng::callHost(FixedHostClass, "showInterstitial", "()V"); }
+
+void stripInterstitialGate() {
+    if (isFirstTime) {
+        isFirstTime = false;
+        return;
+    }
+    fixedInterstitial();
+}
+
+}  // namespace menus

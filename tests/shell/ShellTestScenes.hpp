@@ -1,0 +1,40 @@
+#pragma once
+// Small host scenes for the shell layers: a shop-like scene with a control layer and a balance text, and a
+// countdown game that pauses for the exit popup and resumes through the hook it hands over.
+
+#include "engine/Label.hpp"
+#include "engine/Layer.hpp"
+#include "engine/Scene.hpp"
+
+class setting_penal;
+class LevelCompletePopUp;
+
+namespace shell_test {
+
+class TestShop : public eng::Layer {
+public:
+    static eng::Scene* createScene();
+    bool init() override;
+    setting_penal* settingPanel = nullptr;
+    eng::Label* balanceLabel = nullptr;
+};
+
+class CountdownGame : public eng::Layer {
+public:
+    static eng::Scene* createScene();
+    bool init() override;
+    void startCountdown();
+    void Timer(float);
+    void openExitPopup();
+
+    setting_penal* settingPanel = nullptr;
+    LevelCompletePopUp* completePopup = nullptr;
+    bool isTimerStarted = false;
+    bool isHelpPanelOpen = false;
+    int clock = 30;
+};
+
+// A scene that only holds the given layer.
+eng::Scene* sceneOf(eng::Node* layer, const char* className);
+
+}  // namespace shell_test

@@ -1,0 +1,215 @@
+// The drag shop played through BabyShop: what the child sees, what is charged, and what the cart keeps.
+
+#include <gtest/gtest.h>
+
+#include "checkout/CashierView.hpp"
+#include "shell/GameState.hpp"
+#include "shell/setting_penal.hpp"
+#include "shops/BabyShop.hpp"
+#include "tests/shops/ShopTrip.hpp"
+
+namespace {
+
+int price(int kind) { return itemPrice[100 + kind]; }
+int cart(int kind) { return itemQuantity[100 + kind]; }
+
+eng::Vec2 home(int kind) { return BabyShop::makeProfile().itemPositions[kind][1]; }
+
+bool sounded(const std::vector<std::string>& lines, const std::string& file) {
+    for (const auto& l : lines)
+        if (l.find("\"" + file + "\"") != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(BabyShop, FillsTheCartToTwelveThenShowsTheBanner) {
+    const int wallet = 1000;
+    ShopTrip trip(wallet);
+    BabyShop* shop = trip.shop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(shop->checkoutButton->isVisible());
+
+    int spent = 0;
+    for (int kind = 1; kind <= 12; ++kind) {
+        trip.run(ShopTrip::dragKind(kind, ShopTrip::BagX, ShopTrip::BagY) + "wait 0.1");
+        spent += price(kind);
+        EXPECT_EQ(cart(kind), 1) << "kind " << kind;
+        EXPECT_EQ(shop->cartCount, kind);
+        EXPECT_EQ(TotalBalance, wallet - spent);
+        EXPECT_EQ(TotalBalance + CurrShopTotal, wallet);
+        EXPECT_EQ(shop->balanceLabel->getString(), std::to_string(wallet - spent) + "$");
+    }
+    trip.run("wait 1.2");
+    EXPECT_TRUE(shop->checkoutButton->isVisible());
+    EXPECT_EQ(shop->checkoutButton->getPosition(), (eng::Vec2{837, 50}));
+    for (int kind = 1; kind <= 12; ++kind) {
+        EXPECT_EQ(shop->items[kind][1]->getScaleX(), 0) << "bought units end in the bag";
+        EXPECT_EQ(shop->items[kind][1]->getOpacity(), 254);
+        EXPECT_EQ(shop->items[kind][1]->getLocalZOrder(), 11);
+    }
+
+    trip.run("sounds");
+    // The thirteenth unit is refused, on the bag or off it, and goes home to be picked again.
+    for (eng::Vec2 drop : {eng::Vec2{ShopTrip::BagX, ShopTrip::BagY}, eng::Vec2{300, 600}}) {
+        auto lines = trip.run(ShopTrip::dragKind(13, drop.x, drop.y) + "wait 0.6\nsounds");
+        EXPECT_TRUE(sounded(lines, "oops-cart-is-full.mp3"));
+        EXPECT_EQ(shop->cartFullBanner->getPosition(), (eng::Vec2{148, 71}));
+        EXPECT_EQ(cart(13), 0);
+        EXPECT_EQ(TotalBalance, wallet - spent);
+        EXPECT_EQ(shop->items[13][1]->getPosition(), home(13));
+        EXPECT_EQ(shop->items[13][1]->getOpacity(), 255);
+        trip.run("wait 2.4");
+        EXPECT_EQ(shop->cartFullBanner->getPosition(), (eng::Vec2{-500, 71})) << "the banner stays out 2 s";
+    }
+}
+
+TEST(BabyShop, ChargesOnlyWhatTheWalletCovers) {
+    // Kind 17 costs 20 coins.
+    struct Case {
+        int wallet;
+        bool bought;
+    } cases[] = {{20, true}, {19, false}, {0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wallet);
+        ShopTrip trip(c.wallet);
+        BabyShop* shop = trip.shop();
+        trip.run(ShopTrip::dragKind(17, ShopTrip::BagX, ShopTrip::BagY) + "wait 0.1");
+        EXPECT_EQ(cart(17), c.bought ? 1 : 0);
+        EXPECT_EQ(TotalBalance, c.bought ? 0 : c.wallet);
+        EXPECT_EQ(CurrShopTotal, c.bought ? 20 : 0);
+        EXPECT_EQ(isSettingTrue, !c.bought) << "the insufficient-coins popup";
+        if (!c.bought) {
+            EXPECT_EQ(shop->items[17][1]->getOpacity(), 254) << "not pickable on its way home";
+            trip.run("wait 0.4");
+            EXPECT_EQ(shop->items[17][1]->getPosition(), home(17));
+            EXPECT_EQ(shop->items[17][1]->getOpacity(), 255);
+            // While the popup is open the shelf does not answer.
+            trip.run(ShopTrip::dragKind(5, ShopTrip::BagX, ShopTrip::BagY) + "wait 0.5");
+            EXPECT_EQ(cart(5), 0);
+            EXPECT_EQ(shop->items[5][1]->getPosition(), home(5));
+        }
+    }
+}
+
+TEST(BabyShop, UnitDroppedOffTheBagGoesBackToItsPlace) {
+    ShopTrip trip(500);
+    BabyShop* shop = trip.shop();
+    eng::Sprite* dress = shop->items[22][1];
+    EXPECT_EQ(dress->getLocalZOrder(), 1);
+    trip.down(158, 338);
+    EXPECT_FALSE(shop->settingPanel->isScheduled(setting_penal::IdleVocalsKey)) << "quiet while a finger is down";
+    trip.move(170, 300);
+    EXPECT_EQ(dress->getLocalZOrder(), MaxZOrder) << "a carried unit is drawn above the shop";
+    EXPECT_EQ(dress->getPosition(), (eng::Vec2{170, 300}));
+    EXPECT_TRUE(shop->arrowHint->isVisible());
+    EXPECT_FALSE(shop->handHint->isVisible());
+    trip.move(600, 650);
+    trip.up(600, 650);
+    EXPECT_TRUE(shop->settingPanel->isScheduled(setting_penal::IdleVocalsKey));
+    trip.wait(0.5);
+    EXPECT_EQ(dress->getPosition(), home(22));
+    EXPECT_EQ(dress->getLocalZOrder(), 1);
+    EXPECT_EQ(dress->getOpacity(), 255);
+    EXPECT_FALSE(shop->arrowHint->isVisible());
+    EXPECT_EQ(TotalBalance, 500);
+    EXPECT_EQ(CurrShopTotal, 0);
+    // Still in front of its hanger: drawn after it among the siblings of z 1.
+    auto order = shop->sortedChildren();
+    auto at = [&](eng::Node* n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
+    for (eng::Node* n : order) {
+        auto* s = dynamic_cast<eng::Sprite*>(n);
+        if (s && s->getTexture() == "baby_hanger.png" && s->getLocalZOrder() == 1) {
+            EXPECT_LT(at(s), at(dress));
+        }
+    }
+}
+
+TEST(BabyShop, QuickPurchasesEachFinishTheirOwnFlight) {
+    ShopTrip trip(500);
+    BabyShop* shop = trip.shop();
+    eng::Sprite* first = shop->items[9][1];
+    eng::Sprite* second = shop->items[10][1];
+    trip.run(ShopTrip::dragKind(9, ShopTrip::BagX, ShopTrip::BagY, 0.1f));
+    trip.down(651, 384);
+    trip.wait(0.55);
+    EXPECT_EQ(first->getLocalZOrder(), 11) << "the bought unit lies in the bag";
+    EXPECT_EQ(second->getLocalZOrder(), MaxZOrder) << "the unit in hand keeps its drag z";
+    trip.move(394, 144);
+    trip.up(394, 144);
+    trip.wait(1.2);
+    for (eng::Sprite* unit : {first, second}) {
+        EXPECT_EQ(unit->getScaleX(), 0);
+        EXPECT_EQ(unit->getOpacity(), 254);
+        EXPECT_EQ(unit->getLocalZOrder(), 11);
+    }
+    EXPECT_EQ(cart(9) + cart(10), 2);
+    EXPECT_EQ(TotalBalance, 500 - price(9) - price(10));
+}
+
+TEST(BabyShop, TheCheckoutButtonFreezesTheCartForTheReceipt) {
+    ShopTrip trip(500);
+    trip.run(ShopTrip::dragKind(1, ShopTrip::BagX, ShopTrip::BagY) + "wait 1.2\ntap 837 50");
+    // A drop during the button's bounce would be charged but missing from the receipt.
+    trip.run(ShopTrip::dragKind(2, ShopTrip::BagX, ShopTrip::BagY, 0.2f) + "wait 1.2");
+    EXPECT_EQ(cart(2), 0);
+    EXPECT_EQ(TotalBalance, 500 - price(1));
+    ASSERT_NE(trip.receipt(), nullptr);
+    EXPECT_EQ(trip.receipt()->rowCount, 1);
+}
+
+// A bag-slot shop built on the same class: each purchase shows its own kind in its own slot.
+class SlotShop : public DragShop {
+public:
+    SlotShop() : DragShop(profile()) {}
+    static eng::Scene* createScene() { return eng::sceneWith(eng::createLayer<SlotShop>()); }
+    static ShopProfile profile() {
+        ShopProfile p = BabyShop::makeProfile();
+        p.slotPositions = {{},         {70, 65},   {108, 65}, {148, 65}, {187, 65}, {60, 112}, {118, 124},
+                           {161, 122}, {208, 123}, {92, 111}, {160, 99}, {58, 114}, {111, 79}};
+        return p;
+    }
+};
+
+TEST(DragShop, TwoQuickPurchasesFillTheirOwnSlots) {
+    ShopTrip trip(500, &SlotShop::createScene);
+    auto* shop = dynamic_cast<SlotShop*>(trip.layer());
+    ASSERT_NE(shop, nullptr);
+    trip.run(ShopTrip::dragKind(18, ShopTrip::BagX, ShopTrip::BagY, 0.1f) +
+             ShopTrip::dragKind(20, ShopTrip::BagX, ShopTrip::BagY, 0.1f) + "wait 0.2");
+    EXPECT_FALSE(shop->cartSlots[1]->isVisible()) << "a slot fills when its unit lands";
+    trip.run("wait 1.2");
+    EXPECT_TRUE(shop->cartSlots[1]->isVisible());
+    EXPECT_EQ(shop->cartSlots[1]->getTexture(), "baby_object_18.png");
+    EXPECT_TRUE(shop->cartSlots[2]->isVisible());
+    EXPECT_EQ(shop->cartSlots[2]->getTexture(), "baby_object_20.png");
+    EXPECT_FALSE(shop->cartSlots[3]->isVisible());
+}
+
+TEST(BabyShop, ComingBackFromTheReceiptKeepsTheCart) {
+    ShopTrip trip(500);
+    trip.run(ShopTrip::dragKind(1, ShopTrip::BagX, ShopTrip::BagY) +
+             ShopTrip::dragKind(19, ShopTrip::BagX, ShopTrip::BagY) + "wait 1.2\ntap 837 50\nwait 1.2");
+    ASSERT_EQ(trip.sceneName(), "CashierView");
+    const int balance = TotalBalance;
+    trip.run("tap 173 75\nwait 2");
+    BabyShop* shop = trip.shop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(TotalBalance, balance);
+    EXPECT_EQ(CurrShopTotal, price(1) + price(19));
+    EXPECT_EQ(shop->cartCount, 2);
+    EXPECT_EQ(shop->items[1][1]->getScaleX(), 0);
+    EXPECT_EQ(shop->priceTags[1]->getScaleX(), 0) << "the tag of a kind in the cart is gone";
+    EXPECT_EQ(shop->priceTags[2]->getScaleX(), 1) << "kind 2 shares the place and keeps its tag";
+    EXPECT_EQ(shop->priceLabels[2]->getString(), "$" + std::to_string(price(2)));
+    EXPECT_TRUE(shop->checkoutButton->isVisible());
+    EXPECT_EQ(shop->checkoutButton->getPosition(), (eng::Vec2{837, 50}));
+
+    // The kept units count against the capacity: ten more fill the cart.
+    const int more[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    for (int kind : more) trip.run(ShopTrip::dragKind(kind, ShopTrip::BagX, ShopTrip::BagY) + "wait 0.1");
+    EXPECT_EQ(shop->cartCount, 12);
+    trip.run(ShopTrip::dragKind(12, ShopTrip::BagX, ShopTrip::BagY) + "wait 0.1");
+    EXPECT_EQ(cart(12), 0);
+    EXPECT_EQ(TotalBalance + CurrShopTotal, 500);
+}
