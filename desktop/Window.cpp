@@ -12,9 +12,27 @@
 #include "desktop/TouchInput.hpp"
 #include "engine/Engine.hpp"
 
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#define TILLOMAT_LSAN 1
+#endif
+
 namespace desktop {
 
 namespace {
+
+// The display and desktop-bus libraries keep allocations past their shut-down; they are not the game's,
+// so a sanitized build's leak check looks away while they are set up and torn down.
+struct SystemAllocations {
+#ifdef TILLOMAT_LSAN
+    SystemAllocations() { __lsan_disable(); }
+    ~SystemAllocations() { __lsan_enable(); }
+#else
+    SystemAllocations() = default;
+#endif
+    SystemAllocations(const SystemAllocations&) = delete;
+    SystemAllocations& operator=(const SystemAllocations&) = delete;
+};
 
 // At most this many fixed steps are caught up per drawn frame; a longer stall is dropped, not replayed.
 constexpr int kMaxCatchUpSteps = 5;
@@ -144,16 +162,21 @@ int playInWindow(const Options& o) {
         session.launch();
         eng::Director* d = eng::director();
         std::string title = d->getOpenGLView() ? d->getOpenGLView()->getViewName() : "TillomatKorvella";
-        SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
-                                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_Window* window = nullptr;
+        SDL_Renderer* sdlRenderer = nullptr;
+        {
+            SystemAllocations quiet;
+            window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+            if (window) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (window && !sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
         if (!window) {
             std::cerr << "tillomat: cannot open a window: " << SDL_GetError() << std::endl;
             FontBook::installMeasurer(nullptr);
             return 1;
         }
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!sdlRenderer) {
             std::cerr << "tillomat: cannot draw in the window: " << SDL_GetError() << std::endl;
             rc = 1;
@@ -195,9 +218,13 @@ int playInWindow(const Options& o) {
                     }
                 }
             }
+            SystemAllocations quiet;
             SDL_DestroyRenderer(sdlRenderer);
         }
-        SDL_DestroyWindow(window);
+        {
+            SystemAllocations quiet;
+            SDL_DestroyWindow(window);
+        }
     }
     FontBook::installMeasurer(nullptr);
     return rc;
@@ -209,11 +236,15 @@ int runWindow(const Options& o) {
     // Fingers and the mouse are read apart; neither should pose as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        std::cerr << "tillomat: cannot start the display: " << SDL_GetError() << std::endl;
-        return 1;
+    {
+        SystemAllocations quiet;
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+            std::cerr << "tillomat: cannot start the display: " << SDL_GetError() << std::endl;
+            return 1;
+        }
     }
     int rc = playInWindow(o);
+    SystemAllocations quiet;
     SDL_Quit();
     return rc;
 }

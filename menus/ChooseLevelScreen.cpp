@@ -15,13 +15,13 @@ const char* const PlaySign = "ChooseLevelScreen_Play.png";
 
 const eng::Vec2 ShoppingAt[11] = {{},         {267, 357}, {124, 517}, {268, 580}, {409, 523}, {81, 350},
                                   {121, 194}, {231, 143}, {374, 207}, {360, 94},  {69, 52}};
-const eng::Vec2 MiniGameAt[9] = {{}, {795, 398}, {683, 551}, {637, 272}, {666, 305},
+const eng::Vec2 MiniGameAt[9] = {{},         {795, 398}, {683, 551}, {637, 272}, {666, 305},
                                  {929, 292}, {804, 246}, {579, 454}, {922, 552}};
 
 // A back-and-forth walk without end: go, turn, come back, turn back.
 void walk(eng::Node* node, eng::Action* there, bool flipThere, eng::Action* back, bool flipBack) {
-    node->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        there, eng::FlipX::create(flipThere), back, eng::FlipX::create(flipBack))));
+    node->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(there, eng::FlipX::create(flipThere), back, eng::FlipX::create(flipBack))));
 }
 }  // namespace
 
@@ -164,6 +164,7 @@ void ChooseLevelScreen::onTouchMoved(eng::Vec2 p) {
 
 void ChooseLevelScreen::onTouchEnded(eng::Vec2 p) {
     LyrXMLS = strip->getPositionX();
+    if (leaving) return;
     if (!(p.distance(touchStart) < 15) || strip->getNumberOfRunningActions() != 0) return;
     eng::Vec2 q = strip->convertToNodeSpace(convertToWorldSpace(p));
 
@@ -212,6 +213,8 @@ void ChooseLevelScreen::press(eng::Sprite* sign, eng::Vec2 burstAt, const char* 
                                           eng::ScaleTo::create(0.3, 1.0f)));
     menus::burst(strip, "activitySelected.plist", 1.0f, 1.0f, burstAt);
     TouchOff();
+    // The new scene's creation switches touches on again at once, so the fade must not take a second choice.
+    leaving = true;
     game::replaceScene(game::createScene(sceneClass), 0.5f);
 }
 

@@ -53,6 +53,6 @@ private:
     void pressMiniGames();
     void goHome();
 
-    // The title screen is asked for once, by the back button or the back key.
+    // Set by the first scene change asked for, so a tap or key during the fade cannot switch scenes twice.
     bool leaving = false;
 };

@@ -17,11 +17,11 @@ struct CoinHome {
     float x, y, firstWait;
 };
 const CoinHome Homes[CoinsCollect::CoinCount + 1] = {
-    {0, 0, 0},         {83, 440, 2},    {115, 559, 2.5}, {199, 437, 4},   {287, 501, 4.5}, {390, 432, 3},
-    {497, 459, 3.5},   {598, 461, 5.5}, {712, 409, 5},   {791, 501, 6},   {889, 491, 7},   {949, 430, 6.5},
-    {113, 332, 7},     {257, 324, 2},   {449, 335, 2.5}, {551, 353, 4},   {645, 346, 4.5}, {786, 352, 3},
-    {883, 349, 3.5},   {175, 271, 5.5}, {671, 285, 5},   {764, 299, 6},   {843, 301, 7},   {925, 249, 6.5},
-    {847, 170, 7},     {208, 195, 2},   {112, 205, 2.5}, {425, 482, 4},   {571, 489, 4.5}};
+    {0, 0, 0},       {83, 440, 2},    {115, 559, 2.5}, {199, 437, 4}, {287, 501, 4.5}, {390, 432, 3},
+    {497, 459, 3.5}, {598, 461, 5.5}, {712, 409, 5},   {791, 501, 6}, {889, 491, 7},   {949, 430, 6.5},
+    {113, 332, 7},   {257, 324, 2},   {449, 335, 2.5}, {551, 353, 4}, {645, 346, 4.5}, {786, 352, 3},
+    {883, 349, 3.5}, {175, 271, 5.5}, {671, 285, 5},   {764, 299, 6}, {843, 301, 7},   {925, 249, 6.5},
+    {847, 170, 7},   {208, 195, 2},   {112, 205, 2.5}, {425, 482, 4}, {571, 489, 4.5}};
 
 // Pile rows in the bag's own space, from the bottom up: first and last point of each row and its size.
 struct PileRow {
@@ -50,8 +50,8 @@ void twinkle(eng::Node* parent, eng::Vec2 at) {
     auto* star = menus::addSprite(parent, "CC_CoinPopup_Star.png", at, 1);
     star->setRotation(static_cast<float>(eng::randomInt(1, 360)));
     int wait = eng::randomInt(1, 3);
-    star->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::DelayTime::create(wait), eng::Blink::create(1.0, 1))));
+    star->runAction(
+        eng::RepeatForever::create(eng::Sequence::create(eng::DelayTime::create(wait), eng::Blink::create(1.0, 1))));
 }
 }  // namespace
 
@@ -86,7 +86,8 @@ bool CoinsCollect::init() {
     minutes = 1;
     seconds = 40;
     showTime();
-    popup->runAction(eng::Sequence::create(eng::DelayTime::create(1.0), eng::EaseBackOut::create(eng::ScaleTo::create(0.3, 1.0f))));
+    popup->runAction(
+        eng::Sequence::create(eng::DelayTime::create(1.0), eng::EaseBackOut::create(eng::ScaleTo::create(0.3, 1.0f))));
 
     auto* touches = eng::EventListenerTouchAllAtOnce::create();
     touches->onTouchesBegan = [this](const eng::Touches& t, eng::Event*) { onTouchBegan(menus::touchIn(this, t)); };
@@ -174,9 +175,9 @@ void CoinsCollect::buildPopup() {
         coin->setScale(0);
         basketCoins.push_back(coin);
     }
-    handle->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::FlipY::create(true), eng::Place::create({240, 147}), eng::DelayTime::create(0.5), eng::FlipY::create(false),
-        eng::Place::create({240, 204}), eng::DelayTime::create(2.0))));
+    handle->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::FlipY::create(true), eng::Place::create({240, 147}), eng::DelayTime::create(0.5),
+                              eng::FlipY::create(false), eng::Place::create({240, 204}), eng::DelayTime::create(2.0))));
     const eng::Vec2 flyTo[4] = {{125, 49}, {163, 48}, {122, 79}, {165, 76}};
     machineCoin->runAction(eng::RepeatForever::create(eng::Sequence::create(
         eng::CallFunc::create([machineCoin, basketCoins] {
@@ -197,8 +198,8 @@ void CoinsCollect::buildPopup() {
         eng::DelayTime::create(2.0))));
 
     textPicture = addSprite(popup, "CC_CoinPopup_Text_1.png", {512, 384});
-    messageLabel = eng::Label::createWithTTF("", "Poppins-Bold.ttf", 40, eng::Size(600, 170), eng::TextHAlignment::CENTER,
-                                             eng::TextVAlignment::CENTER);
+    messageLabel = eng::Label::createWithTTF("", "Poppins-Bold.ttf", 40, eng::Size(600, 170),
+                                             eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
     messageLabel->setColor(MessageColour);
     messageLabel->setPosition(512, 384);
     popup->addChild(messageLabel);
@@ -256,8 +257,9 @@ void CoinsCollect::startTimer() {
                                     })));
     for (int k = 1; k <= CoinCount; ++k) {
         const CoinHome& h = Homes[k];
-        coins[k]->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            eng::DelayTime::create(h.firstWait), eng::MoveTo::create(6.0, {h.x, -100}), eng::Place::create({h.x, h.y + 1000}))));
+        coins[k]->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::DelayTime::create(h.firstWait),
+                                                                             eng::MoveTo::create(6.0, {h.x, -100}),
+                                                                             eng::Place::create({h.x, h.y + 1000}))));
     }
 }
 
@@ -285,7 +287,8 @@ void CoinsCollect::catchCoin(int k) {
     ++caughtCount;
     ++catchCounter;
     coinLabel->setString(std::to_string(caughtCount));
-    for (eng::Sprite* part : {bagBack, bagFront}) part->runAction(eng::JumpTo::create(0.5, part->getPosition(), -10, 1));
+    for (eng::Sprite* part : {bagBack, bagFront})
+        part->runAction(eng::JumpTo::create(0.5, part->getPosition(), -10, 1));
     eng::Sprite* coin = coins[k];
     coin->stopAllActions();
     coin->setPosition(bagBack->getPosition());

@@ -40,7 +40,7 @@ public:
     eng::Sprite* bagBack = nullptr;
     eng::Sprite* bagFront = nullptr;
     eng::Sprite* catchZone = nullptr;
-    eng::Sprite* pile[PileCount + 1] = {};   // 1..40
+    eng::Sprite* pile[PileCount + 1] = {};  // 1..40
     eng::Label* timerLabel = nullptr;
     eng::Label* coinLabel = nullptr;
     setting_penal* controlLayer = nullptr;

@@ -13,19 +13,26 @@
 TILLOMAT_REGISTER_SCENE(LevelScreen);
 
 namespace {
-const eng::Vec2 IconAt[LevelScreen::IconCount] = {
-    {484, 413},  {1138, 409}, {1792, 413}, {2446, 409}, {3100, 413}, {3754, 409},  {4408, 413},  {5062, 409}, {5724, 413},
-    {6386, 409}, {7048, 413}, {7710, 409}, {8372, 413}, {9134, 380}, {9896, 413}, {10658, 380}, {11420, 413}};
+const eng::Vec2 IconAt[LevelScreen::IconCount] = {{484, 413},   {1138, 409}, {1792, 413}, {2446, 409}, {3100, 413},
+                                                  {3754, 409},  {4408, 413}, {5062, 409}, {5724, 413}, {6386, 409},
+                                                  {7048, 413},  {7710, 409}, {8372, 413}, {9134, 380}, {9896, 413},
+                                                  {10658, 380}, {11420, 413}};
 
 // The cleaning scene of a dirty shop level, or null.
 const char* cleaningSceneName(int level) {
     switch (level) {
-        case 7: return "IceCreamShopCleaning";
-        case 9: return "CakeShopClean";
-        case 10: return "ToysClean";
-        case 15: return "CandyShopClean";
-        case 17: return "CupCakeShopClean";
-        default: return nullptr;
+        case 7:
+            return "IceCreamShopCleaning";
+        case 9:
+            return "CakeShopClean";
+        case 10:
+            return "ToysClean";
+        case 15:
+            return "CandyShopClean";
+        case 17:
+            return "CupCakeShopClean";
+        default:
+            return nullptr;
     }
 }
 
@@ -37,7 +44,8 @@ std::string cleaningDoneKey(int level) {
 
 // A walk from start to end, then a jump back to a start point, without end.
 void walkForever(eng::Node* node, float seconds, eng::Vec2 to, eng::Vec2 back) {
-    node->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::MoveTo::create(seconds, to), eng::Place::create(back))));
+    node->runAction(
+        eng::RepeatForever::create(eng::Sequence::create(eng::MoveTo::create(seconds, to), eng::Place::create(back))));
 }
 
 void addWheel(eng::Node* car, const std::string& file, eng::Vec2 at, float degreesPerSecond) {
@@ -137,7 +145,8 @@ void LevelScreen::buildWalkers() {
 
     auto* man = menus::addSprite(strip, "Ls_Man_Anim_1.png", {-800, 277});
     man->setScale(0.8f);
-    menus::animateForever(man, {"Ls_Man_Anim_1.png", "Ls_Man_Anim_2.png", "Ls_Man_Anim_3.png", "Ls_Man_Anim_2.png"}, 0.5f);
+    menus::animateForever(man, {"Ls_Man_Anim_1.png", "Ls_Man_Anim_2.png", "Ls_Man_Anim_3.png", "Ls_Man_Anim_2.png"},
+                          0.5f);
     walkForever(man, 120, {10000, 277}, {-400, 277});
 
     auto* girl = menus::addSprite(strip, "Ls_Girl_Anim_1.png", {12000, 200});
@@ -212,9 +221,8 @@ void LevelScreen::redirectToLevels() {
     char vocal[40];
     std::snprintf(vocal, sizeof vocal, "Shop_Vocal_%d.mp3", whichLevel);
     std::string file = vocal;
-    runAction(eng::Sequence::create(eng::DelayTime::create(0), eng::CallFunc::create([file] {
-                                        eng::audio().playEffect(file, false, 1, 0, 1);
-                                    })));
+    runAction(eng::Sequence::create(eng::DelayTime::create(0),
+                                    eng::CallFunc::create([file] { eng::audio().playEffect(file, false, 1, 0, 1); })));
     openShopScene(whichLevel, 0.5f);
 }
 

@@ -27,8 +27,8 @@ public:
     static constexpr int DirtyTag = 100;
 
     eng::Layer* strip = nullptr;
-    eng::Sprite* icons[IconCount] = {};               // level - 1
-    eng::Sprite* cleaningButtons[IconCount] = {};     // level - 1; only the cleaning levels have one
+    eng::Sprite* icons[IconCount] = {};            // level - 1
+    eng::Sprite* cleaningButtons[IconCount] = {};  // level - 1; only the cleaning levels have one
     eng::Sprite* homeButton = nullptr;
     eng::Sprite* moreButton = nullptr;
     eng::Vec2 touchStart;

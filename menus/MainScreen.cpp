@@ -36,8 +36,8 @@ bool MainScreen::init() {
         line->setScale(0);
         line->runAction(eng::Sequence::create(
             eng::DelayTime::create((k - 1) * 0.5),
-            eng::RepeatForever::create(eng::Sequence::create(eng::DelayTime::create(1.0), eng::ScaleTo::create(1.0, 0.9f),
-                                                             eng::ScaleTo::create(1.0, 1.0f)))));
+            eng::RepeatForever::create(eng::Sequence::create(
+                eng::DelayTime::create(1.0), eng::ScaleTo::create(1.0, 0.9f), eng::ScaleTo::create(1.0, 1.0f)))));
         titleLines[k - 1] = line;
     }
 
@@ -66,8 +66,9 @@ bool MainScreen::init() {
     tillAmount = addSprite(this, "MainScreen_Tm_Amount_4.png", {112, 196}, 6);
     menus::animateForever(tillAmount, menus::framesOf("MainScreen_Tm_Amount_%d.png", 1, 6), 2.0f);
 
-    backgrounds[0]->runAction(eng::Sequence::create(
-        eng::DelayTime::create(1.0), eng::CallFunc::create([] { eng::audio().playEffect("zendrabix.mp3", false, 1, 0, 1); })));
+    backgrounds[0]->runAction(eng::Sequence::create(eng::DelayTime::create(1.0), eng::CallFunc::create([] {
+                                                        eng::audio().playEffect("zendrabix.mp3", false, 1, 0, 1);
+                                                    })));
 
     auto* touches = eng::EventListenerTouchAllAtOnce::create();
     touches->onTouchesBegan = [this](const eng::Touches& t, eng::Event*) { onTouchBegan(menus::touchIn(this, t)); };

@@ -29,8 +29,9 @@ void listenKeys(eng::Node* layer, std::function<void(int)> onRelease) {
 
 void keepBannerSqueezed(eng::Node* layer, float interval) {
     GameApplication::GetBannerHeight(layer);
-    layer->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::DelayTime::create(interval), eng::CallFunc::create([layer] { GameApplication::GetBannerHeight(layer); }))));
+    layer->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::DelayTime::create(interval),
+                              eng::CallFunc::create([layer] { GameApplication::GetBannerHeight(layer); }))));
 }
 
 void addViewScale(eng::Node* layer) {
@@ -73,7 +74,8 @@ void burst(eng::Node* parent, const std::string& file, float duration, float sca
 void jumpInPlace(eng::Node* node) { node->runAction(eng::JumpTo::create(0.5, node->getPosition(), 50, 1)); }
 
 void animateForever(eng::Sprite* sprite, const std::vector<std::string>& frames, float secondsPerFrame) {
-    sprite->runAction(eng::RepeatForever::create(eng::Animate::create(eng::Animation::create(frames, secondsPerFrame))));
+    sprite->runAction(
+        eng::RepeatForever::create(eng::Animate::create(eng::Animation::create(frames, secondsPerFrame))));
 }
 
 std::vector<std::string> framesOf(const std::string& pattern, int first, int last) {

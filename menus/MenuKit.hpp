@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the menu scenes share: set-up steps, button presses, bursts, the strips' drag step and the advert gates.
+// What the menu scenes share: set-up steps, button presses, bursts, the strips' drag step and the advert gates.
 
 #include <functional>
 #include <string>

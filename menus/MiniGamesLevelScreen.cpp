@@ -120,6 +120,8 @@ void MiniGamesLevelScreen::redirectToHome() {
     if (isFromPlayArea) {
         const char* shop = shopSceneName(WhichLevelForMiniGames);
         isFromPlayArea = false;
+        // Back on the shop road: a flag left from the games would hide the shop's exit and misroute its popup.
+        isFromMiniGames = false;
         if (shop) leaveTo(game::createScene(shop));
         return;
     }

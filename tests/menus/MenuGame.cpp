@@ -4,10 +4,25 @@
 
 #include <sstream>
 
+#include "shell/GameState.hpp"
 #include "shell/Launch.hpp"
 #include "shell/SceneRegistry.hpp"
 
+namespace {
+// The globals the menus read, back to their values at load: games in one test process share them.
+void resetMenuState() {
+    LyrX = LyrXMLS = LyrXMinigame = 0;
+    AdsCount = 0;
+    isFirstTime = isFromPlayArea = isFromMainScreen = isExitShow = isCleaninglevel = false;
+    WhichLevelForMiniGames = 1;
+    WhichMiniGameSelected = 0;
+    CurrShopTotal = 0;
+    emptyAllCarts();
+}
+}  // namespace
+
 MenuGame::MenuGame(const std::string& storePath, const std::vector<std::string>& prefs, unsigned long long seed) {
+    resetMenuState();
     desktop::Options o;
     o.headless = true;
     o.store = storePath;
@@ -19,8 +34,8 @@ MenuGame::MenuGame(const std::string& storePath, const std::vector<std::string>&
     hooks.background = [this] { session_->background(); };
     hooks.foreground = [this] { session_->foreground(); };
     hooks.stateFields = [] { return game::stateFields(); };
-    driver_ = std::make_unique<eng::Driver>(session_->engine(), session_->recordingAudio(),
-                                            session_->recordingHost(), hooks);
+    driver_ =
+        std::make_unique<eng::Driver>(session_->engine(), session_->recordingAudio(), session_->recordingHost(), hooks);
     std::string script;
     for (const auto& p : prefs) script += "pref " + p + "\n";
     run(script);

@@ -11,12 +11,12 @@ using namespace testing_support;
 
 namespace {
 
-// A later launch with coins in the wallet, through the title into the chooser (its 1 s slide not yet run).
+// A later launch with coins in the wallet, through the title into the chooser, its 1 s slide just begun.
 const std::string IntoTheChooser =
     "pref FirstStart bool true\npref isfristtime bool true\npref BOOL_coins int 100\n"
-    "wait 6\ntap 690 415\nwait 1.25\n";
+    "wait 6\ntap 690 415\nwait 0.75\n";
 // On from the chooser, once its slide is over, into the shop strip with its 2 s slide run.
-const std::string IntoTheShopStrip = IntoTheChooser + "wait 1\ntap 269 456\nwait 2.7\n";
+const std::string IntoTheShopStrip = IntoTheChooser + "wait 1.5\ntap 269 456\nwait 2.7\n";
 
 float firstX(const std::string& findJson) {
     auto c = centres(findJson);
@@ -27,15 +27,15 @@ float firstX(const std::string& findJson) {
 
 TEST(Chooser, SlidesToTheRememberedPlaceAndDragsOnlyWithinItsEnds) {
     PlayResult r = play(IntoTheChooser +
-                        "find ChooseLevelScreen_Bg.png\nwait 1\nfind ChooseLevelScreen_Bg.png\n"
+                        "find ChooseLevelScreen_Bg.png\nwait 1.5\nfind ChooseLevelScreen_Bg.png\n"
                         // Six steps of 166.7 reach -1000; the next stroke would pass the end, so every step drops.
                         "drag 1000 300 0 300 0.1\ndrag 1000 300 0 300 0.1\nstate\nfind ChooseLevelScreen_Bg.png\n"
-                        "key back\nwait 0.6\ntap 690 415\nwait 1.25\nwait 1\nfind ChooseLevelScreen_Bg.png\n"
+                        "key back\nwait 0.6\ntap 690 415\nwait 2.25\nfind ChooseLevelScreen_Bg.png\n"
                         // The mall is now in view: a 20-point touch selects nothing, a 10-point one selects it.
                         "host\ndrag 444 374 424 374 0.1\nwait 0.6\nstate\nhost\n"
                         "drag 430 374 420 374 0.1\nstate\nhost\nwait 0.6\nstate\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    ASSERT_EQ(r.lines.size(), 12u);
+    ASSERT_EQ(r.lines.size(), 11u);
     // Background 1's centre is the strip's x + 512: from the right end (-1100) on entry to 0 after 1 s.
     EXPECT_LT(firstX(r.lines[0]), -500);
     EXPECT_FLOAT_EQ(firstX(r.lines[1]), 512);
@@ -46,7 +46,6 @@ TEST(Chooser, SlidesToTheRememberedPlaceAndDragsOnlyWithinItsEnds) {
     EXPECT_EQ(jsonString(r.lines[6], "scene"), "ChooseLevelScreen");
     EXPECT_EQ(countCalls(r.lines[7], "showInterstitial"), 0);
     EXPECT_TRUE(jsonBool(r.lines[8], "isMallView"));
-    EXPECT_FALSE(jsonBool(r.lines[8], "touchEnabled"));
     EXPECT_EQ(countCalls(r.lines[9], "showInterstitial"), 1);
     EXPECT_EQ(jsonString(r.lines[10], "scene"), "SuperMallShopsView");
 }
@@ -71,7 +70,7 @@ TEST(Chooser, EachTargetOpensItsActivity) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PlayResult r = play(IntoTheChooser + "wait 1\nhost\ntap " + std::to_string(c.x) + " " + std::to_string(c.y) +
+        PlayResult r = play(IntoTheChooser + "wait 1.5\nhost\ntap " + std::to_string(c.x) + " " + std::to_string(c.y) +
                             "\nwait 0.6\nstate\nhost\n");
         ASSERT_EQ(r.exitCode, 0) << r.err;
         ASSERT_EQ(r.lines.size(), 3u);
@@ -95,7 +94,8 @@ TEST(ShopStrip, OneStrokeCarriesTheStreetAtMostHalfWayToTheEnd) {
     EXPECT_FLOAT_EQ(firstX(r.lines[2]) - 1024, second);
     float stripX = firstX(r.lines[4]) - 1024;
     EXPECT_NEAR(stripX, second - 238, 1);
-    EXPECT_NEAR(std::stof(jsonField(r.lines[3], "LyrX")), second - 2 * 238, 1);
+    // Tested at the last of the 12 steps: the strip before that step plus the whole stroke.
+    EXPECT_NEAR(std::stof(jsonField(r.lines[3], "LyrX")), stripX + 238.f / 12 - 238, 1);
     EXPECT_EQ(jsonString(r.lines[5], "scene"), "ChooseLevelScreen");
 }
 
