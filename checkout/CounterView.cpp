@@ -18,7 +18,6 @@ TILLOMAT_REGISTER_SCENE(CounterView);
 
 namespace {
 
-constexpr const char* kHostActivity = "com/Pellomi/Zendrabix/AppActivity";
 constexpr const char* kFont = "Gotham-Black.otf";
 constexpr eng::Vec2 kBoardHidden{-500, 108};
 constexpr eng::Vec2 kBoardShown{190, 108};
@@ -236,7 +235,7 @@ void CounterView::TouchOn() { eng::director()->eventDispatcher().setEnabled(true
 
 void CounterView::TouchOff() { eng::director()->eventDispatcher().setEnabled(false); }
 
-void CounterView::showFullAds() { eng::callHost(kHostActivity, "showInterstitial", "()V"); }
+void CounterView::showFullAds() { eng::callHost(FixedHostClassPath, "showInterstitial", "()V"); }
 
 int CounterView::unitPrice(int n) const {
     if (n < 1 || n > unitCount) return 0;

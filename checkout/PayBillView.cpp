@@ -11,10 +11,6 @@
 
 TILLOMAT_REGISTER_SCENE(PayBillView);
 
-namespace {
-constexpr const char* kHostActivity = "com/Pellomi/Zendrabix/AppActivity";
-}  // namespace
-
 eng::Scene* PayBillView::createScene() {
     auto* layer = eng::createLayer<PayBillView>();
     return layer ? eng::sceneWith(layer) : nullptr;
@@ -140,7 +136,7 @@ void PayBillView::TouchOn() { eng::director()->eventDispatcher().setEnabled(true
 
 void PayBillView::TouchOff() { eng::director()->eventDispatcher().setEnabled(false); }
 
-void PayBillView::showFullAds() { eng::callHost(kHostActivity, "showInterstitial", "()V"); }
+void PayBillView::showFullAds() { eng::callHost(FixedHostClassPath, "showInterstitial", "()V"); }
 
 void PayBillView::onKeyReleased(int code) {
     if (code != BackKeyCode) return;
@@ -226,7 +222,7 @@ void PayBillView::pressDoneButton(int button) {
 
 void PayBillView::showDoneLayer() {
     doneLayer->runAction(eng::ScaleTo::create(0.1, sx, sy));
-    eng::callHost(kHostActivity, "showInterstitial", "()V");
+    eng::callHost(FixedHostClassPath, "showInterstitial", "()V");
 }
 
 void PayBillView::ShowHand(eng::Vec2 target, eng::Vec2 start) {

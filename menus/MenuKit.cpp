@@ -101,7 +101,7 @@ void dragStrip(eng::Node* strip, float testedX, float minX, float dx) {
     strip->setPosition(strip->getPositionX() + dx, 0);
 }
 
-void fixedInterstitial() { eng::callHost(FixedHostClass, "showInterstitial", "()V"); }
+void fixedInterstitial() { eng::callHost(FixedHostClassPath, "showInterstitial", "()V"); }
 
 void stripInterstitialGate() {
     if (isFirstTime) {

@@ -13,7 +13,6 @@
 namespace menus {
 
 // The class path the strips and the coin catch ask for adverts on.
-inline constexpr const char* FixedHostClass = "com/Pellomi/Zendrabix/AppActivity";
 
 // Builds the layer the way every scene class is made; a failed set-up leaves an empty scene.
 template <class T>

@@ -10,6 +10,9 @@ namespace eng {
 class Node;
 }
 
+// The literal host class path of the scenes that call the host themselves instead of through AndroidJniPackage.
+inline constexpr const char* FixedHostClassPath = "com/Pellomi/Zendrabix/AppActivity";
+
 class GameApplication : public eng::Application {
 public:
     GameApplication();

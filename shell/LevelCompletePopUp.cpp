@@ -12,7 +12,6 @@
 #include "shell/ShopRoutes.hpp"
 
 namespace {
-const char* const kFixedHostClass = "com/Pellomi/Zendrabix/AppActivity";
 const eng::Color4B kTextColour(50, 50, 50, 255);
 }  // namespace
 
@@ -149,7 +148,7 @@ void LevelCompletePopUp::CompletePopupFunc() {
 }
 
 void LevelCompletePopUp::afterOpened() {
-    if (AdsCount % 2 == 0) eng::callHost(kFixedHostClass, "showInterstitial", "()V");
+    if (AdsCount % 2 == 0) eng::callHost(FixedHostClassPath, "showInterstitial", "()V");
 }
 
 void LevelCompletePopUp::onTouchBegan(eng::Vec2 world) {
@@ -204,7 +203,7 @@ void LevelCompletePopUp::onTouchBegan(eng::Vec2 world) {
     }
 }
 
-void LevelCompletePopUp::showFullAds() { eng::callHost(kFixedHostClass, "showInterstitial", "()V"); }
+void LevelCompletePopUp::showFullAds() { eng::callHost(FixedHostClassPath, "showInterstitial", "()V"); }
 
 void LevelCompletePopUp::TouchOn() { eng::director()->eventDispatcher().setEnabled(true); }
 

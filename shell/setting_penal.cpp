@@ -12,7 +12,6 @@
 #include "shell/ShopRoutes.hpp"
 
 namespace {
-const char* const kFixedHostClass = "com/Pellomi/Zendrabix/AppActivity";
 
 void playOnce(const std::string& file) { eng::audio().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 }  // namespace
@@ -224,7 +223,7 @@ void setting_penal::onPopupTouch(eng::Vec2 point) {
         if (i == 2 && (leaving || eng::director()->isInTransition())) return;
         button->runAction(eng::Sequence::create(eng::ScaleTo::create(0.3, 0.9f), eng::ScaleTo::create(0.2, 1.0f)));
         if (i == 1) {
-            eng::callHost(kFixedHostClass, "ShowRewardedVideo", "()V");
+            eng::callHost(FixedHostClassPath, "ShowRewardedVideo", "()V");
             scheduleUpdate();
         } else if (i == 2) {
             leaving = true;
@@ -258,7 +257,7 @@ void setting_penal::GetReward() {
 }
 
 void setting_penal::showVideoAd() {
-    eng::callHost(kFixedHostClass, "ShowRewardedVideo", "()V");
+    eng::callHost(FixedHostClassPath, "ShowRewardedVideo", "()V");
     scheduleUpdate();
 }
 
