@@ -14,7 +14,7 @@
 namespace desktop {
 
 namespace {
-const std::set<std::string> kMethods = {"showInterstitial", "ShowRewardedVideo", "showMore",       "sendLevelEvents",
+const std::set<std::string> kMethods = {"showInterstitial", "ShowRewardedVideo", "showMore",        "sendLevelEvents",
                                         "storeScreenName",  "PlayTextToSpeech",  "StopTextToSpeech"};
 
 std::string quoted(const std::string& s) {
@@ -32,7 +32,9 @@ std::string quoted(const std::string& s) {
 }  // namespace
 
 DesktopHost::DesktopHost(bool verbose, std::ostream& log, std::string speechProgram)
-    : verbose_(verbose), log_(log), program_(speechProgram.empty() ? findOnPath("espeak-ng") : std::move(speechProgram)) {}
+    : verbose_(verbose),
+      log_(log),
+      program_(speechProgram.empty() ? findOnPath("espeak-ng") : std::move(speechProgram)) {}
 
 DesktopHost::~DesktopHost() { stopSpeech(); }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The host activity's stand-in on the desktop: logs the calls, speaks text aloud, shows no adverts.
 
+#include <sys/types.h>
+
 #include <iosfwd>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 #include "engine/Host.hpp"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/SystemAllocations.hpp"
 #include "engine/Engine.hpp"
 
 namespace desktop {
@@ -16,6 +17,7 @@ int toMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0
 }  // namespace
 
 MixerAudio::MixerAudio() {
+    SystemAllocations quiet;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
         subsystemStarted_ = true;
@@ -28,6 +30,7 @@ MixerAudio::MixerAudio() {
 }
 
 MixerAudio::~MixerAudio() {
+    SystemAllocations quiet;
     close();
     if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -46,7 +49,10 @@ void MixerAudio::close() {
     open_ = false;
 }
 
-void MixerAudio::end() { close(); }
+void MixerAudio::end() {
+    SystemAllocations quiet;
+    close();
+}
 
 Mix_Chunk* MixerAudio::chunk(const std::string& file) {
     auto it = chunks_.find(file);
@@ -108,7 +114,8 @@ unsigned MixerAudio::playEffect(const std::string& file, bool loop, float /*pitc
     channelIds_[channel] = id;
     Mix_Volume(channel, toMixVolume(gain));
     float p = std::clamp(pan, -1.0f, 1.0f);
-    Mix_SetPanning(channel, static_cast<Uint8>(std::lround(127 * (1 - p))), static_cast<Uint8>(std::lround(127 * (1 + p))));
+    Mix_SetPanning(channel, static_cast<Uint8>(std::lround(127 * (1 - p))),
+                   static_cast<Uint8>(std::lround(127 * (1 + p))));
     return id;
 }
 

@@ -40,7 +40,7 @@ private:
     unsigned nextId_ = 1;
     Mix_Music* music_ = nullptr;
     std::map<std::string, Mix_Chunk*> chunks_;  // null: the file is missing or unreadable
-    std::vector<unsigned> channelIds_;           // the effect id each channel last started
+    std::vector<unsigned> channelIds_;          // the effect id each channel last started
     Mix_Chunk* chunk(const std::string& file);
     void close();
 };

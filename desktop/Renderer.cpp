@@ -37,12 +37,18 @@ float scaleOf(const Affine& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.
 eng::Color3B hsv(float h, float s, float v) {
     float c = v * s, x = c * (1 - std::fabs(std::fmod(h / 60.0f, 2.0f) - 1)), m = v - c;
     float r = 0, g = 0, b = 0;
-    if (h < 60) r = c, g = x;
-    else if (h < 120) r = x, g = c;
-    else if (h < 180) g = c, b = x;
-    else if (h < 240) g = x, b = c;
-    else if (h < 300) r = x, b = c;
-    else r = c, b = x;
+    if (h < 60)
+        r = c, g = x;
+    else if (h < 120)
+        r = x, g = c;
+    else if (h < 180)
+        g = c, b = x;
+    else if (h < 240)
+        g = x, b = c;
+    else if (h < 300)
+        r = x, b = c;
+    else
+        r = c, b = x;
     return {toByte(r + m), toByte(g + m), toByte(b + m)};
 }
 
@@ -100,11 +106,6 @@ void Renderer::drawFrame() {
     } else if (eng::Scene* s = d->inputScene()) {
         visit(s);
     }
-}
-
-void Renderer::drawTree(const eng::Node* root) {
-    begin();
-    if (root) visit(root);
 }
 
 void Renderer::drawFaded(const eng::Node* scene, float alpha) {
@@ -186,8 +187,8 @@ void Renderer::drawLabel(const eng::Node* n, const Affine& m) {
     int align = l->getHorizontalAlignment() == eng::TextHAlignment::CENTER  ? TTF_WRAPPED_ALIGN_CENTER
                 : l->getHorizontalAlignment() == eng::TextHAlignment::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT
                                                                             : TTF_WRAPPED_ALIGN_LEFT;
-    std::string key = l->getFontFile() + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(align) + '\x1f' +
-                      l->getString();
+    std::string key =
+        l->getFontFile() + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(align) + '\x1f' + l->getString();
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         if (texts_.size() > 600) {
@@ -219,8 +220,12 @@ void Renderer::drawLabel(const eng::Node* n, const Affine& m) {
     if (dims.width > 0 || dims.height > 0) {
         auto h = l->getHorizontalAlignment();
         auto v = l->getVerticalAlignment();
-        x = h == eng::TextHAlignment::LEFT ? 0 : h == eng::TextHAlignment::RIGHT ? box.width - tw : (box.width - tw) / 2;
-        y = v == eng::TextVAlignment::TOP ? box.height - th : v == eng::TextVAlignment::BOTTOM ? 0 : (box.height - th) / 2;
+        x = h == eng::TextHAlignment::LEFT    ? 0
+            : h == eng::TextHAlignment::RIGHT ? box.width - tw
+                                              : (box.width - tw) / 2;
+        y = v == eng::TextVAlignment::TOP      ? box.height - th
+            : v == eng::TextVAlignment::BOTTOM ? 0
+                                               : (box.height - th) / 2;
     } else {
         // A free label keeps its anchor point on the text, whatever the measure it was laid out with.
         x = l->getAnchorPoint().x * (box.width - tw);
@@ -261,7 +266,8 @@ void Renderer::drawShapes(const eng::Node* n, const Affine& m) {
                 break;
             case eng::DrawNode::Shape::SolidRect:
                 if (p.size() >= 2) {
-                    Vec2 a = m.apply(p[0]), b = m.apply({p[1].x, p[0].y}), cc = m.apply(p[1]), e = m.apply({p[0].x, p[1].y});
+                    Vec2 a = m.apply(p[0]), b = m.apply({p[1].x, p[0].y}), cc = m.apply(p[1]),
+                         e = m.apply({p[0].x, p[1].y});
                     vert(a, c), vert(b, c), vert(cc, c), vert(a, c), vert(cc, c), vert(e, c);
                 }
                 break;
@@ -269,7 +275,8 @@ void Renderer::drawShapes(const eng::Node* n, const Affine& m) {
                 if (!p.empty() && s.radius > 0) {
                     const int seg = 24;
                     for (int i = 0; i < seg; ++i) {
-                        float a0 = 2 * static_cast<float>(M_PI) * i / seg, a1 = 2 * static_cast<float>(M_PI) * (i + 1) / seg;
+                        float a0 = 2 * static_cast<float>(M_PI) * i / seg,
+                              a1 = 2 * static_cast<float>(M_PI) * (i + 1) / seg;
                         vert(m.apply(p[0]), c);
                         vert(m.apply(p[0] + Vec2(std::cos(a0), std::sin(a0)) * s.radius), c);
                         vert(m.apply(p[0] + Vec2(std::cos(a1), std::sin(a1)) * s.radius), c);
@@ -278,7 +285,8 @@ void Renderer::drawShapes(const eng::Node* n, const Affine& m) {
                 break;
             case eng::DrawNode::Shape::Polygon:
                 // A fan from the first point: right for the convex shapes the game draws.
-                for (size_t i = 1; i + 1 < p.size(); ++i) vert(m.apply(p[0]), c), vert(m.apply(p[i]), c), vert(m.apply(p[i + 1]), c);
+                for (size_t i = 1; i + 1 < p.size(); ++i)
+                    vert(m.apply(p[0]), c), vert(m.apply(p[i]), c), vert(m.apply(p[i + 1]), c);
                 break;
         }
     }
@@ -391,7 +399,10 @@ Renderer::Texture Renderer::placeholder(const std::string& name) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return {};
     eng::Color3B fill = placeholderColour(name);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, fill.r, fill.g, fill.b, 255));
+    // Screen-sized pictures are backgrounds and overlays whose real art is mostly see-through; an opaque tile
+    // would hide everything drawn before it, so big tiles are filled lightly.
+    bool big = static_cast<long>(w) * h >= 1024L * 768 * 2 / 5;
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, fill.r, fill.g, fill.b, big ? 110 : 255));
     int border = std::max(1, std::min({3, w / 16, h / 16}));
     Uint32 edge = SDL_MapRGBA(s->format, fill.r / 2, fill.g / 2, fill.b / 2, 255);
     SDL_Rect sides[4] = {{0, 0, w, border}, {0, h - border, w, border}, {0, 0, border, h}, {w - border, 0, border, h}};

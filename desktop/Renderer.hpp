@@ -29,9 +29,6 @@ public:
 
     // Clears the output and draws the running scene, or both scenes of a cross-fade.
     void drawFrame();
-    // Draws one tree over what is there, at the given opacity.
-    void drawTree(const eng::Node* root);
-    FontBook& fonts() { return fonts_; }
 
     // The fill of a missing picture's tile: stable for a name, different for most names.
     static eng::Color3B placeholderColour(const std::string& picture);

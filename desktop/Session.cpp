@@ -6,7 +6,6 @@
 #include "desktop/DesktopHost.hpp"
 #include "desktop/MixerAudio.hpp"
 #include "desktop/Shot.hpp"
-
 #include "shell/Launch.hpp"
 
 #ifndef TILLOMAT_DEFAULT_ASSETS
@@ -45,7 +44,8 @@ Session::Session(const Options& o, bool window) {
         recordingHost_ = host.get();
         engine_->host = std::move(host);
     }
-    engine_->store = std::make_unique<eng::KeyValueStore>(o.store.empty() ? eng::KeyValueStore::defaultPath() : o.store);
+    engine_->store =
+        std::make_unique<eng::KeyValueStore>(o.store.empty() ? eng::KeyValueStore::defaultPath() : o.store);
     engine_->assets = std::make_unique<eng::Assets>(o.assets.empty() ? defaultAssets() : o.assets);
     engine_->random.seed(o.seed);
 }
@@ -61,7 +61,8 @@ Session::~Session() {
 void Session::launch() {
     if (app_) return;
     // The host activity stores its package path before the game starts, unless told otherwise.
-    if (!engine_->store->hasKey(eng::HOST_PACKAGE_KEY)) engine_->store->setStringForKey(eng::HOST_PACKAGE_KEY, eng::HOST_PACKAGE);
+    if (!engine_->store->hasKey(eng::HOST_PACKAGE_KEY))
+        engine_->store->setStringForKey(eng::HOST_PACKAGE_KEY, eng::HOST_PACKAGE);
     app_ = game::createApplication();
     app_->initGLContextAttrs();
     app_->applicationDidFinishLaunching();

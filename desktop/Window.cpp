@@ -9,30 +9,13 @@
 #include "desktop/Renderer.hpp"
 #include "desktop/Session.hpp"
 #include "desktop/Shot.hpp"
+#include "desktop/SystemAllocations.hpp"
 #include "desktop/TouchInput.hpp"
 #include "engine/Engine.hpp"
-
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-#include <sanitizer/lsan_interface.h>
-#define TILLOMAT_LSAN 1
-#endif
 
 namespace desktop {
 
 namespace {
-
-// The display and desktop-bus libraries keep allocations past their shut-down; they are not the game's,
-// so a sanitized build's leak check looks away while they are set up and torn down.
-struct SystemAllocations {
-#ifdef TILLOMAT_LSAN
-    SystemAllocations() { __lsan_disable(); }
-    ~SystemAllocations() { __lsan_enable(); }
-#else
-    SystemAllocations() = default;
-#endif
-    SystemAllocations(const SystemAllocations&) = delete;
-    SystemAllocations& operator=(const SystemAllocations&) = delete;
-};
 
 // At most this many fixed steps are caught up per drawn frame; a longer stall is dropped, not replayed.
 constexpr int kMaxCatchUpSteps = 5;
@@ -152,6 +135,12 @@ private:
     }
 };
 
+bool pollEvent(SDL_Event& e) {
+    // The desktop bus answers through the event pump and keeps what it allocates there.
+    SystemAllocations quiet;
+    return SDL_PollEvent(&e) != 0;
+}
+
 int playInWindow(const Options& o) {
     // Labels in the window are laid out with the fonts they are drawn with.
     FontBook measuring;
@@ -169,7 +158,8 @@ int playInWindow(const Options& o) {
             window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
             SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-            if (window) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (window)
+                sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (window && !sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         }
         if (!window) {
@@ -193,7 +183,7 @@ int playInWindow(const Options& o) {
                 double pending = 0;
                 while (!d->isEnded()) {
                     SDL_Event e;
-                    while (SDL_PollEvent(&e)) loop.handle(e);
+                    while (pollEvent(e)) loop.handle(e);
                     Uint64 now = SDL_GetPerformanceCounter();
                     pending += static_cast<double>(now - last) / freq;
                     last = now;
@@ -207,7 +197,10 @@ int playInWindow(const Options& o) {
                     if (auto* host = session.desktopHost()) host->reap();
                     if (d->isEnded()) break;
                     if (loop.minimised()) {
-                        SDL_WaitEventTimeout(nullptr, 100);
+                        {
+                            SystemAllocations quiet;
+                            SDL_WaitEventTimeout(nullptr, 100);
+                        }
                         continue;
                     }
                     renderer.drawFrame();

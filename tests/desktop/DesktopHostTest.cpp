@@ -1,6 +1,5 @@
 // The desktop stand-in for the host activity: which calls it answers, what it logs, how it speaks.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,16 +19,22 @@ bool reaped(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) < 0 && errno == E
 
 TEST(DesktopHost, AnswersTheActivityMethodsOnItsClassPathOnly) {
     std::ostringstream log;
-    DesktopHost host(false, log, "/bin/true");
+    DesktopHost host(false, log, "true");
     const std::string cls = "com/Pellomi/Zendrabix/AppActivity";
     EXPECT_EQ(DesktopHost::classPath(), cls);
     struct Case {
         std::string cls, method;
         bool has;
     } cases[] = {
-        {cls, "showInterstitial", true},  {cls, "ShowRewardedVideo", true}, {cls, "showMore", true},
-        {cls, "sendLevelEvents", true},   {cls, "storeScreenName", true},   {cls, "PlayTextToSpeech", true},
-        {cls, "StopTextToSpeech", true},  {cls, "showBanner", false},       {"/AppActivity", "showMore", false},
+        {cls, "showInterstitial", true},
+        {cls, "ShowRewardedVideo", true},
+        {cls, "showMore", true},
+        {cls, "sendLevelEvents", true},
+        {cls, "storeScreenName", true},
+        {cls, "PlayTextToSpeech", true},
+        {cls, "StopTextToSpeech", true},
+        {cls, "showBanner", false},
+        {"/AppActivity", "showMore", false},
         {"com/Other/AppActivity", "PlayTextToSpeech", false},
     };
     for (auto& c : cases) EXPECT_EQ(host.hasStaticMethod(c.cls, c.method, "()V"), c.has) << c.cls << " " << c.method;
@@ -38,7 +43,7 @@ TEST(DesktopHost, AnswersTheActivityMethodsOnItsClassPathOnly) {
 TEST(DesktopHost, LogsEachCallOnOneLineOnlyWhenVerbose) {
     const std::string cls = DesktopHost::classPath();
     std::ostringstream quiet, loud;
-    DesktopHost silent(false, quiet, "/bin/true"), verbose(true, loud, "/bin/true");
+    DesktopHost silent(false, quiet, "true"), verbose(true, loud, "true");
     for (DesktopHost* h : {&silent, &verbose}) {
         h->callStaticVoid(cls, "showInterstitial", "()V", std::nullopt);
         h->callStaticVoid(cls, "sendLevelEvents", "(Ljava/lang/String;)V", std::string("Exit\"Y\"\nnow"));
@@ -55,13 +60,13 @@ TEST(DesktopHost, SpeechGetsTheTextAsOneArgumentAfterTheOptions) {
         std::string text;
         std::vector<std::string> args;
     } cases[] = {
-        {"Drag the apple", {"/usr/bin/espeak-ng", "--", "Drag the apple"}},
-        {"$(rm -rf ~); `x` | y > z", {"/usr/bin/espeak-ng", "--", "$(rm -rf ~); `x` | y > z"}},
-        {"-v de --stdout", {"/usr/bin/espeak-ng", "--", "-v de --stdout"}},
+        {"Drag the apple", {"espeak-ng", "--", "Drag the apple"}},
+        {"$(rm -rf ~); `x` | y > z", {"espeak-ng", "--", "$(rm -rf ~); `x` | y > z"}},
+        {"-v de --stdout", {"espeak-ng", "--", "-v de --stdout"}},
         {"", {}},
         {"  \n\t", {}},
     };
-    for (auto& c : cases) EXPECT_EQ(DesktopHost::speechArguments("/usr/bin/espeak-ng", c.text), c.args) << c.text;
+    for (auto& c : cases) EXPECT_EQ(DesktopHost::speechArguments("espeak-ng", c.text), c.args) << c.text;
     EXPECT_TRUE(DesktopHost::speechArguments("", "hello").empty());
 }
 

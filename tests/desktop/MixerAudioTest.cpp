@@ -1,12 +1,11 @@
 // Sound on the desktop: missing files are silent and effect ids are never handed out twice.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <set>
 
 #include "desktop/MixerAudio.hpp"
-#include <SDL.h>
-
 #include "engine/Engine.hpp"
 
 TEST(MixerAudio, MissingFilesAreSilentAndIdsAreNeverReused) {

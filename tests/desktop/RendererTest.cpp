@@ -1,7 +1,6 @@
 // The renderer draws a tree the way the engine defines it: own opacity, inherited visibility, z order, bars.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -122,10 +121,10 @@ TEST(RendererPicture, AShippedPngIsDrawnFlippedAndTurnedAsTheSpriteSays) {
         SDL_Rect q{x, y, 32, 32};
         SDL_FillRect(img, &q, SDL_MapRGBA(img->format, r, g, b, 255));
     };
-    fill(0, 0, 255, 0, 0);       // top left red
-    fill(32, 0, 0, 255, 0);      // top right green
-    fill(0, 32, 0, 0, 255);      // bottom left blue
-    fill(32, 32, 255, 255, 255); // bottom right white
+    fill(0, 0, 255, 0, 0);        // top left red
+    fill(32, 0, 0, 255, 0);       // top right green
+    fill(0, 32, 0, 0, 255);       // bottom left blue
+    fill(32, 32, 255, 255, 255);  // bottom right white
     ASSERT_EQ(IMG_SavePNG(img, (dir + "/quarters.png").c_str()), 0);
     SDL_FreeSurface(img);
 
@@ -134,7 +133,7 @@ TEST(RendererPicture, AShippedPngIsDrawnFlippedAndTurnedAsTheSpriteSays) {
         float rotation;
         eng::Color3B topLeft;
     } cases[] = {
-        {false, false, 0, {255, 0, 0}},  {true, false, 0, {0, 255, 0}},     {false, true, 0, {0, 0, 255}},
+        {false, false, 0, {255, 0, 0}},   {true, false, 0, {0, 255, 0}},   {false, true, 0, {0, 0, 255}},
         {true, true, 0, {255, 255, 255}}, {false, false, 90, {0, 0, 255}}, {false, false, 180, {255, 255, 255}},
     };
     for (const auto& c : cases) {
