@@ -4,6 +4,7 @@
 #include "engine/Action.hpp"
 #include "engine/Event.hpp"
 #include "engine/Layer.hpp"
+#include "engine/ParticleSystem.hpp"
 #include "engine/Sprite.hpp"
 #include "tests/engine/EngineFixture.hpp"
 
@@ -94,6 +95,8 @@ TEST_F(NodeTest, DrawOrderByZThenArrivalAndRaisedNodesGoOnTop) {
     a->setLocalZOrder(10);
     a->setLocalZOrder(50);
     EXPECT_EQ(scene->sortedChildren().back(), a);
+    b->setLocalZOrder(50);
+    EXPECT_EQ(scene->sortedChildren().back(), a) << "setting the current z changes nothing";
 }
 
 TEST_F(NodeTest, RemovedNodesStayValidUntilTheFrameEndsAndTheirActionsStop) {
@@ -327,4 +330,15 @@ TEST_F(DirectorTest, ASceneChangeDuringAFadeCompletesThatFadeFirst) {
     frames(18);
     EXPECT_EQ(director()->inputScene()->sceneClassName(), "B");
     EXPECT_FALSE(director()->isInTransition());
+}
+
+TEST_F(DirectorTest, ParticleBurstsLeaveTheGamesRandomDrawsAlone) {
+    e->random.seed(7);
+    auto* burst = ParticleSystem::create("no-such-file");
+    burst->setDuration(-1);
+    scene->addChild(burst);
+    frames(30);
+    EXPECT_FALSE(burst->particles().empty());
+    Random fresh(7);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(e->random.randomInt(1, 1000), fresh.randomInt(1, 1000));
 }
