@@ -40,10 +40,7 @@ const eng::Color3B kBlack{0, 0, 0};
 
 }  // namespace
 
-eng::Scene* CashierView::createScene() {
-    auto* layer = eng::createLayer<CashierView>();
-    return layer ? eng::sceneWith(layer) : nullptr;
-}
+eng::Scene* CashierView::createScene() { return game::layerScene<CashierView>(); }
 
 bool CashierView::init() {
     if (!eng::Layer::init()) return false;

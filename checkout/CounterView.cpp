@@ -192,7 +192,7 @@ bool CounterView::init() {
     for (int n = 1; n <= BagPointCount; ++n) bagPoints[n] = kBagSlots[(n - 1) % 12];
 
     noteBoard = scaled("cartfull.png");
-    noteBoard->setPosition(-500, 71);
+    noteBoard->setPosition(at(-500, 71));
     addChild(noteBoard, MaxZOrder);
 
     auto* touches = eng::EventListenerTouchAllAtOnce::create();
@@ -258,9 +258,10 @@ void CounterView::showNote(int note, bool playNow) {
                                           "counter_sound_5.mp3"};
     noteBoard->stopAllActions();
     noteBoard->setTexture(format("counter_note_%d.png", note));
-    noteBoard->setPosition(kBoardHidden);
-    noteBoard->runAction(eng::Sequence::create(eng::DelayTime::create(0.5),
-                                               eng::EaseBackOut::create(eng::MoveTo::create(0.5, kBoardShown))));
+    noteBoard->setPosition(kBoardHidden.x * sx, kBoardHidden.y * sy);
+    noteBoard->runAction(eng::Sequence::create(
+        eng::DelayTime::create(0.5),
+        eng::EaseBackOut::create(eng::MoveTo::create(0.5, eng::Vec2(kBoardShown.x * sx, kBoardShown.y * sy)))));
     if (playNow) {
         eng::audio().stopAllEffects();
         eng::audio().playEffect(sounds[note]);
@@ -418,7 +419,8 @@ void CounterView::pressDigit(int digit) {
     if (wrongNoteShown) {
         wrongNoteShown = false;
         noteBoard->stopAllActions();
-        noteBoard->runAction(eng::EaseBackOut::create(eng::MoveTo::create(0.5, kBoardHidden)));
+        noteBoard->runAction(
+            eng::EaseBackOut::create(eng::MoveTo::create(0.5, eng::Vec2(kBoardHidden.x * sx, kBoardHidden.y * sy))));
     }
     if (roundHintLayer)
         roundHintLayer->ShowRoundHint(0.5f, currentUnit < unitCount ? keyPositions[NextKey] : keyPositions[LastKey]);

@@ -5,7 +5,6 @@
 #include "checkout/PayBillView.hpp"
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
-#include "engine/ParticleSystem.hpp"
 #include "shell/GameState.hpp"
 
 namespace {
@@ -29,37 +28,32 @@ void setTouches(bool on) { eng::director()->eventDispatcher().setEnabled(on); }
 
 void PayBillView::CreateCardPay() {
     auto at = [this](eng::Vec2 p) { return eng::Vec2(p.x * sx, p.y * sy); };
-    auto scaled = [this](const std::string& file) {
-        auto* s = eng::Sprite::create(file);
-        s->setScale(sx, sy);
-        return s;
-    };
 
-    cardPanel = scaled("Paycardpanel.png");
+    cardPanel = scaledSprite("Paycardpanel.png");
     cardPanel->setPosition(1555, 384);
     addChild(cardPanel);
 
-    cardSprite = scaled("paycard.png");
+    cardSprite = scaledSprite("paycard.png");
     cardSprite->setPosition(at(kCardHome));
     cardPanel->addChild(cardSprite);
-    machineBack = scaled("paycard_machine_1.png");
+    machineBack = scaledSprite("paycard_machine_1.png");
     cardPanel->addChild(machineBack);
-    machineFront = scaled("paycard_machine_2.png");
+    machineFront = scaledSprite("paycard_machine_2.png");
     cardPanel->addChild(machineFront);
     machineBack->setPosition(at({230, 320}));
     machineFront->setPosition(at({230, 320}));
     machineFront->setLocalZOrder(2);
 
-    auto* heading = scaled("Paycardpanel_Text.png");
+    auto* heading = scaledSprite("Paycardpanel_Text.png");
     heading->setPosition(at({600, 550}));
     cardPanel->addChild(heading);
-    receiptPaper = scaled("payreciept.png");
+    receiptPaper = scaledSprite("payreciept.png");
     receiptPaper->setPosition(at({227, 367}));
     cardPanel->addChild(receiptPaper);
 
     for (int i = 1; i <= CardKeyCount; ++i) {
         keyPositions[i] = at(kCardKeyPoints[i]);
-        keyHighlights[i] = scaled("CardPay_ButtonShadow.png");
+        keyHighlights[i] = scaledSprite("CardPay_ButtonShadow.png");
         keyHighlights[i]->setPosition(keyPositions[i]);
         keyHighlights[i]->setVisible(false);
         cardPanel->addChild(keyHighlights[i], 2);
@@ -200,11 +194,7 @@ void PayBillView::pressEnter() {
                     keypadMode = Paid;
                 },
                 [this] {
-                    auto* burst = eng::ParticleSystem::create("success (7).plist");
-                    burst->setDuration(0.5f);
-                    burst->setPosition(512, 384);
-                    addChild(burst);
-                    eng::audio().playEffect("paymentSuccessfull.mp3");
+                    celebratePayment();
                     cardTotalLabel->setString("Payment Done !");
                     receiptPaper->runAction(
                         eng::Sequence::create(eng::MoveTo::create(0.8, eng::Vec2(227 * sx, 626 * sy)),

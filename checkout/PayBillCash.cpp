@@ -5,7 +5,6 @@
 #include "checkout/PayBillView.hpp"
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
-#include "engine/ParticleSystem.hpp"
 #include "shell/GameState.hpp"
 
 namespace {
@@ -20,36 +19,31 @@ std::string notePicture(int note) { return "paycash_money_" + std::to_string(not
 }  // namespace
 
 void PayBillView::CreateCashPay() {
-    auto scaled = [this](const std::string& file) {
-        auto* s = eng::Sprite::create(file);
-        s->setScale(sx, sy);
-        return s;
-    };
     for (int i = 1; i <= NoteCount; ++i) {
         notePositions[i] = eng::Vec2(kNotePoints[i].x * sx, kNotePoints[i].y * sy);
         drawerSlotPositions[i] = eng::Vec2(kSlotPoints[i].x * sx, kSlotPoints[i].y * sy);
     }
 
-    cashPanel = scaled("Cash_Bg.png");
+    cashPanel = scaledSprite("Cash_Bg.png");
     cashPanel->setPosition(1555, 384);
     addChild(cashPanel);
 
-    cashDrawer = scaled("CashDrawer.png");
+    cashDrawer = scaledSprite("CashDrawer.png");
     cashDrawer->setPosition(763 * sx, 335 * sy);
     cashPanel->addChild(cashDrawer);
     // Opened while the panel still waits off-screen.
     cashDrawer->runAction(
         eng::Sequence::create(eng::DelayTime::create(0.5), eng::MoveTo::create(1, eng::Vec2(349 * sx, 335 * sy))));
-    cashTable = scaled("CashTable.png");
+    cashTable = scaledSprite("CashTable.png");
     cashTable->setPosition(795 * sx, 389 * sy);
     cashPanel->addChild(cashTable);
 
-    dragNote = scaled(notePicture(1));
+    dragNote = scaledSprite(notePicture(1));
     dragNote->setPosition(FarAwayPosition);
     cashPanel->addChild(dragNote);
 
     for (int i = 1; i <= NoteCount; ++i) {
-        tableNotes[i] = scaled(notePicture(i));
+        tableNotes[i] = scaledSprite(notePicture(i));
         tableNotes[i]->setPosition(notePositions[i]);
         cashPanel->addChild(tableNotes[i]);
         drawerSlots[i] = eng::Sprite::create(notePicture(i));
@@ -59,7 +53,7 @@ void PayBillView::CreateCashPay() {
         cashDrawer->addChild(drawerSlots[i]);
     }
 
-    cashTotalBack = scaled("cashTotalBack.png");
+    cashTotalBack = scaledSprite("cashTotalBack.png");
     cashTotalBack->setPosition(795, 78);
     cashPanel->addChild(cashTotalBack);
     cashTotalLabel =
@@ -116,11 +110,7 @@ void PayBillView::dropNote() {
             doneLayer->runAction(
                 eng::Sequence::create(eng::DelayTime::create(0.5), eng::CallFunc::create([this] { showDoneLayer(); })));
             drawerSlots[note]->setOpacity(255);
-            eng::audio().playEffect("paymentSuccessfull.mp3");
-            auto* burst = eng::ParticleSystem::create("success (7).plist");
-            burst->setDuration(0.5f);
-            burst->setPosition(512, 384);
-            addChild(burst);
+            celebratePayment();
             dragNote->setScale(0);
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"
+#include "engine/ParticleSystem.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
@@ -29,11 +30,6 @@ bool PayBillView::init() {
     sx = win.width / 1024.0f;
     sy = win.height / 768.0f;
     amountDue = TotalCheckoutAmount;
-    auto scaled = [this](const std::string& file) {
-        auto* s = eng::Sprite::create(file);
-        s->setScale(sx, sy);
-        return s;
-    };
 
     GameApplication::sendScreenName("PayBillView");
     if (auto* overlay = ViewScale::create()) {
@@ -49,23 +45,23 @@ bool PayBillView::init() {
     keypadMode = NoCard;
     isExitShow = false;
 
-    auto* background = scaled("CashierBack.png");
+    auto* background = scaledSprite("CashierBack.png");
     background->setPosition(512 * sx, 384 * sy);
     addChild(background);
-    auto* backdrop = scaled("PayBillSelectPop.png");
+    auto* backdrop = scaledSprite("PayBillSelectPop.png");
     backdrop->setPosition(512, 384);
     addChild(backdrop);
 
     selectPanel = eng::Sprite::create("PayBillPanel.png");
     selectPanel->setPosition(512, 384);
     addChild(selectPanel);
-    cardOption = scaled("PayOption_1.png");
+    cardOption = scaledSprite("PayOption_1.png");
     cardOption->setPosition(353 * sx, 295 * sy);
     selectPanel->addChild(cardOption);
-    cashOption = scaled("PayOption_2.png");
+    cashOption = scaledSprite("PayOption_2.png");
     cashOption->setPosition(660 * sx, 297 * sy);
     selectPanel->addChild(cashOption);
-    choiceMark = scaled("PayOption_select.png");
+    choiceMark = scaledSprite("PayOption_select.png");
     choiceMark->setPosition(FarAwayPosition);
     selectPanel->addChild(choiceMark);
 
@@ -89,18 +85,18 @@ bool PayBillView::init() {
     doneLayer = eng::Layer::create();
     doneLayer->setScale(0);
     addChild(doneLayer, MaxZOrder);
-    auto* doneBackdrop = scaled("PayBillSelectPop.png");
+    auto* doneBackdrop = scaledSprite("PayBillSelectPop.png");
     doneBackdrop->setPosition(512, 384);
     doneLayer->addChild(doneBackdrop);
-    auto* donePanel = scaled("PaymentDone_Panel.png");
+    auto* donePanel = scaledSprite("PaymentDone_Panel.png");
     donePanel->setPosition(512, 384);
     doneLayer->addChild(donePanel);
-    auto* doneTitle = scaled("PaymentDone_Title.png");
+    auto* doneTitle = scaledSprite("PaymentDone_Title.png");
     doneTitle->setPosition(512, 454);
     doneLayer->addChild(doneTitle);
     const float baseX[5] = {0, 303, 474, 676, 594};
     for (int i = 1; i <= 4; ++i) {
-        doneButtons[i] = scaled("PaymentDone_Btn_" + std::to_string(i) + ".png");
+        doneButtons[i] = scaledSprite("PaymentDone_Btn_" + std::to_string(i) + ".png");
         doneButtons[i]->setPosition(baseX[i] * sx, 290 * sy);
         doneLayer->addChild(doneButtons[i]);
     }
@@ -218,6 +214,20 @@ void PayBillView::pressDoneButton(int button) {
         whichLevel += 1;
         openShopScene(whichLevel, 0.5f);
     }
+}
+
+eng::Sprite* PayBillView::scaledSprite(const std::string& file) const {
+    auto* s = eng::Sprite::create(file);
+    s->setScale(sx, sy);
+    return s;
+}
+
+void PayBillView::celebratePayment() {
+    auto* burst = eng::ParticleSystem::create("success (7).plist");
+    burst->setDuration(0.5f);
+    burst->setPosition(512, 384);
+    addChild(burst);
+    eng::audio().playEffect("paymentSuccessfull.mp3");
 }
 
 void PayBillView::showDoneLayer() {

@@ -88,6 +88,9 @@ private:
     void pressDoneButton(int button);
     void showDoneLayer();
     void pulseRoundHint();
+    eng::Sprite* scaledSprite(const std::string& file) const;
+    // The burst and fanfare that greet a paid bill, by card or by cash.
+    void celebratePayment();
 
     void cardPanelComesIn();
     bool pickCard(eng::Vec2 point);

@@ -15,10 +15,7 @@ ExitPopoupView* ExitPopoupView::create(std::function<void()> resumeOpener) {
     return popup;
 }
 
-eng::Scene* ExitPopoupView::createScene() {
-    auto* layer = create();
-    return layer ? eng::sceneWith(layer) : nullptr;
-}
+eng::Scene* ExitPopoupView::createScene() { return game::layerScene<ExitPopoupView>(); }
 
 bool ExitPopoupView::init() {
     if (!eng::Layer::init()) return false;

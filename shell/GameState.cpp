@@ -58,6 +58,13 @@ float HightY = 0.0f;
 
 void saveWallet() { eng::store().setIntegerForKey("BOOL_coins", TotalBalance + CurrShopTotal); }
 
+std::string cleaningDoneKey(int level) { return "LevelCleaningDone" + std::to_string(level); }
+
+void markCleaningDone(int level) {
+    eng::store().setBoolForKey(cleaningDoneKey(level), true);
+    eng::store().flush();
+}
+
 void emptyAllCarts() { std::fill(std::begin(itemQuantity) + 100, std::end(itemQuantity), 0); }
 
 namespace {

@@ -70,6 +70,10 @@ inline constexpr eng::Vec2 FarAwayPosition{12345678848.0f, 12345678848.0f};
 // Stores the wallet under "BOOL_coins" as TotalBalance + CurrShopTotal: coins of an unpaid cart are refunded
 // on the next visit to the shop strip, so they must be in the saved wallet too or an app kill would lose them.
 void saveWallet();
+// The preference "LevelCleaningDone%d" of a shop level: its cleaning level is done or skipped.
+std::string cleaningDoneKey(int level);
+// Marks the shop level's cleaning done (true, then flush), so the shop strip opens the shop directly.
+void markCleaningDone(int level);
 // Zeroes every cart (itemQuantity from index 100 to the end of the table; entries below 100 are never used).
 void emptyAllCarts();
 // Fills itemPrice with the price of every item of shop levels 1 to 19; other entries are left alone.

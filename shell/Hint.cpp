@@ -2,6 +2,7 @@
 
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
+#include "shell/SceneRegistry.hpp"
 
 namespace {
 // "Forever" for the hints is a fixed large count, so a hint sequence still ends in principle.
@@ -10,10 +11,7 @@ constexpr uint64_t kForever = 1000000;
 
 Hint* Hint::create() { return eng::createLayer<Hint>(); }
 
-eng::Scene* Hint::scene() {
-    auto* layer = create();
-    return layer ? eng::sceneWith(layer) : nullptr;
-}
+eng::Scene* Hint::scene() { return game::layerScene<Hint>(); }
 
 bool Hint::init() {
     if (!eng::Layer::init()) return false;

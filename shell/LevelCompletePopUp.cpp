@@ -17,10 +17,7 @@ const eng::Color4B kTextColour(50, 50, 50, 255);
 
 LevelCompletePopUp* LevelCompletePopUp::create() { return eng::createLayer<LevelCompletePopUp>(); }
 
-eng::Scene* LevelCompletePopUp::createScene() {
-    auto* layer = create();
-    return layer ? eng::sceneWith(layer) : nullptr;
-}
+eng::Scene* LevelCompletePopUp::createScene() { return game::layerScene<LevelCompletePopUp>(); }
 
 bool LevelCompletePopUp::init() {
     if (!eng::Layer::init()) return false;
@@ -141,6 +138,7 @@ void LevelCompletePopUp::CompletePopupFunc() {
         TotalBalance += coinpoints;
         coinpoints = 0;
         saveWallet();
+        eng::store().flush();
     }
     eng::audio().playEffect("pop_up_open.mp3", false, 1.0f, 0.0f, 1.0f);
     page->runAction(
@@ -191,10 +189,7 @@ void LevelCompletePopUp::onTouchBegan(eng::Vec2 world) {
         eng::Vec2 p = cleaningPage->convertToNodeSpace(world);
         if (cleaningShopButton->getBoundingBox().containsPoint(p)) {
             if (!isCleaninglevel) return;
-            char key[40];
-            std::snprintf(key, sizeof key, "LevelCleaningDone%d", whichLevel);
-            eng::store().setBoolForKey(key, true);
-            eng::store().flush();
+            markCleaningDone(whichLevel);
             isCleaninglevel = false;
             leaving = openShopScene(whichLevel, 0.5f);
         } else if (cleaningMoreButton->getBoundingBox().containsPoint(p)) {

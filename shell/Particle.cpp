@@ -4,13 +4,11 @@
 
 #include "engine/Engine.hpp"
 #include "engine/ParticleSystem.hpp"
+#include "shell/SceneRegistry.hpp"
 
 Particle* Particle::create() { return eng::createLayer<Particle>(); }
 
-eng::Scene* Particle::scene() {
-    auto* layer = create();
-    return layer ? eng::sceneWith(layer) : nullptr;
-}
+eng::Scene* Particle::scene() { return game::layerScene<Particle>(); }
 
 bool Particle::init() {
     if (!eng::Layer::init()) return false;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 
 namespace game {
@@ -16,6 +17,13 @@ eng::Scene* createScene(const std::string& className);
 // Replaces the running scene with a cross-fade of the given seconds (0: at once).
 void replaceScene(eng::Scene* scene, float fadeSeconds);
 void replaceScene(const std::string& className, float fadeSeconds);
+
+// A new scene holding one new layer of class T, or null when the layer's set-up fails.
+template <class T>
+eng::Scene* layerScene() {
+    T* layer = eng::createLayer<T>();
+    return layer ? eng::sceneWith(layer) : nullptr;
+}
 
 }  // namespace game
 

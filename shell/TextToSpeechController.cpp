@@ -15,10 +15,7 @@ void TextToSpeechController::text_To_Speech(const char* text, const std::string&
 
 void TextToSpeechController::stopSpeech() { eng::callHost(AndroidJniPackage, "StopTextToSpeech", "()V"); }
 
-eng::Scene* TextToSpeechController::createScene() {
-    auto* layer = eng::createLayer<TextToSpeechController>();
-    return layer ? eng::sceneWith(layer) : nullptr;
-}
+eng::Scene* TextToSpeechController::createScene() { return game::layerScene<TextToSpeechController>(); }
 
 bool TextToSpeechController::init() {
     if (!eng::Layer::init()) return false;

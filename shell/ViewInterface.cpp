@@ -7,10 +7,7 @@
 
 TILLOMAT_REGISTER_SCENE(ViewInterface);
 
-eng::Scene* ViewInterface::createScene() {
-    auto* layer = eng::createLayer<ViewInterface>();
-    return layer ? eng::sceneWith(layer) : nullptr;
-}
+eng::Scene* ViewInterface::createScene() { return game::layerScene<ViewInterface>(); }
 
 bool ViewInterface::init() {
     if (!eng::Layer::init()) return false;

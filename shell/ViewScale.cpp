@@ -2,13 +2,11 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"
+#include "shell/SceneRegistry.hpp"
 
 ViewScale* ViewScale::create() { return eng::createLayer<ViewScale>(); }
 
-eng::Scene* ViewScale::createScene() {
-    auto* layer = create();
-    return layer ? eng::sceneWith(layer) : nullptr;
-}
+eng::Scene* ViewScale::createScene() { return game::layerScene<ViewScale>(); }
 
 bool ViewScale::init() {
     if (!eng::Layer::init()) return false;

@@ -18,10 +18,7 @@ void playOnce(const std::string& file) { eng::audio().playEffect(file, false, 1.
 
 setting_penal* setting_penal::create() { return eng::createLayer<setting_penal>(); }
 
-eng::Scene* setting_penal::createScene() {
-    auto* layer = create();
-    return layer ? eng::sceneWith(layer) : nullptr;
-}
+eng::Scene* setting_penal::createScene() { return game::layerScene<setting_penal>(); }
 
 bool setting_penal::init() {
     if (!eng::Layer::init()) return false;
@@ -136,6 +133,9 @@ void setting_penal::pressEffect(eng::Node* node, float down, float up) {
 }
 
 void setting_penal::openExitPopup() {
+    // While a fade leaves this scene, a popup would go with it and leave isExitShow set in the next one,
+    // which would then ignore every touch and the back key.
+    if (eng::director()->isInTransition()) return;
     isExitShow = true;
     if (auto* popup = ExitPopoupView::create()) addChild(popup, MaxZOrder + 50);
 }
@@ -165,10 +165,7 @@ void setting_penal::onTouchBegan(eng::Vec2 world) {
 
 void setting_penal::redirectToLevels() {
     isCleaninglevel = false;
-    char key[40];
-    std::snprintf(key, sizeof key, "LevelCleaningDone%d", whichLevel);
-    eng::store().setBoolForKey(key, true);
-    eng::store().flush();
+    markCleaningDone(whichLevel);
     openShopScene(whichLevel, 0.5f);
 }
 

@@ -6,10 +6,7 @@ TILLOMAT_REGISTER_SCENE(BabyShop);
 
 BabyShop::BabyShop() : DragShop(makeProfile()) {}
 
-eng::Scene* BabyShop::createScene() {
-    auto* layer = eng::createLayer<BabyShop>();
-    return layer ? eng::sceneWith(layer) : nullptr;
-}
+eng::Scene* BabyShop::createScene() { return game::layerScene<BabyShop>(); }
 
 ShopProfile BabyShop::makeProfile() {
     ShopProfile p;

@@ -11,7 +11,7 @@ const eng::Vec2 kCardDigits[10] = {{225, 154}, {141, 326}, {224, 326}, {310, 326
 const eng::Vec2 kClear{224, 98}, kEnter{310, 98};
 const eng::Vec2 kCardOption{353, 295}, kCashOption{660, 297};
 const eng::Vec2 kCardHome{599, 316}, kCardSlot{288, 127};
-const eng::Vec2 kShopStripButton{453, 290};
+const eng::Vec2 kShopStripButton{453, 290}, kMoreGamesButton{624, 290};
 // Notes 1..8 on the table and their own slots in the drawer, as the child sees them.
 const eng::Vec2 kNotes[9] = {{},         {706, 540}, {892, 540}, {706, 434}, {892, 434},
                              {706, 331}, {892, 331}, {706, 219}, {892, 219}};
@@ -25,6 +25,7 @@ protected:
         TotalBalance = 100 - bill;
         CurrShopTotal = bill;
         TotalCheckoutAmount = bill;
+        AndroidJniPackage = kHostActivity;
         pay = open<PayBillView>(PayBillView::createScene());
         return pay;
     }
@@ -48,16 +49,21 @@ protected:
     std::string display() const { return pay->displayLabel->getString(); }
     bool touchesOn() const { return eng::director()->eventDispatcher().isEnabled(); }
     // The visit is over: nothing refunded, the wallet stored, the shop strip next.
-    void expectPaidAndLeft() {
+    void expectPaidAndLeft(int balance = 63) {
         EXPECT_EQ(pay->doneLayer->getScaleX(), 1.0f);
         EXPECT_EQ(hostCalls("showInterstitial"), 1);
+        // More games keeps the done layer.
+        tap(kMoreGamesButton);
+        seconds(0.4);
+        EXPECT_EQ(hostCalls("showMore"), 1);
+        EXPECT_EQ(pay->doneLayer->getScaleX(), 1.0f);
         tap(kShopStripButton);
         tap(kShopStripButton);
         seconds(0.6);
         EXPECT_EQ(sceneName(), "LevelScreen");
         EXPECT_EQ(CurrShopTotal, 0);
-        EXPECT_EQ(TotalBalance, 63);
-        EXPECT_EQ(eng::store().getIntegerForKey("BOOL_coins"), 63);
+        EXPECT_EQ(TotalBalance, balance);
+        EXPECT_EQ(eng::store().getIntegerForKey("BOOL_coins"), balance);
     }
 
     PayBillView* pay = nullptr;
@@ -84,7 +90,9 @@ TEST_F(PaymentTest, ACardWithAPinAndTheExactAmountPaysTheBill) {
     EXPECT_TRUE(pay->roundHint->isVisible());
     tap(kEnter);
     EXPECT_FALSE(touchesOn());
-    seconds(6.1);
+    seconds(1);
+    backKey();  // silences the processing but does not stop it
+    seconds(5.1);
     EXPECT_TRUE(touchesOn());
     EXPECT_EQ(pay->keypadMode, PayBillView::AmountEntry);
     EXPECT_EQ(pay->promptLabel->getString(), "Enter Amount");
@@ -97,7 +105,10 @@ TEST_F(PaymentTest, ACardWithAPinAndTheExactAmountPaysTheBill) {
     EXPECT_EQ(display(), "Done");
     EXPECT_EQ(pay->amountDue, 37) << "a card does not count down the bill";
     EXPECT_EQ(pay->doneLayer->getScaleX(), 0.0f);
+    tap(kClear);
+    EXPECT_EQ(display(), "") << "clear still erases the done text";
     seconds(4.6);
+    backKey();
     expectPaidAndLeft();
 }
 
@@ -109,6 +120,7 @@ TEST_F(PaymentTest, AWrongPinLengthIsRefusedAndTheSamePinEntryGoesOn) {
         SCOPED_TRACE(std::string("typed ") + pin);
         type(pin);
         EXPECT_LE(display().size(), 5u) << "at most five stars";
+        EXPECT_EQ(pay->roundHint->isVisible(), std::string(pin).size() >= 4) << "the marker comes with the fourth star";
         tap(kEnter);
         EXPECT_EQ(display(), "TryAgain ");
         EXPECT_FALSE(touchesOn());
@@ -132,6 +144,13 @@ TEST_F(PaymentTest, AWrongAmountIsRefusedAndOnlyTheExactTextPays) {
     choose(kCardOption);
     insertCard();
     enterPin();
+    type("37");
+    EXPECT_TRUE(pay->roundHint->isVisible());
+    type("0");
+    EXPECT_TRUE(pay->roundHint->isVisible()) << "more digits do not hide the marker";
+    tap(kEnter);
+    EXPECT_FALSE(pay->roundHint->isVisible());
+    seconds(0.6);
     for (const char* amount : {"037", "36", "370", ""}) {
         SCOPED_TRACE(std::string("typed ") + amount);
         type(amount);
@@ -186,6 +205,33 @@ TEST_F(PaymentTest, ExactCashPaysTheBillAndNoteTooBigOrInTheWrongSlotFliesBack) 
     give(1, 1);
     EXPECT_EQ(pay->amountDue, 0);
     expectPaidAndLeft();
+}
+
+TEST_F(PaymentTest, ABillOfNothingIsPaidByEitherWay) {
+    for (bool byCard : {true, false}) {
+        SCOPED_TRACE(byCard ? "card" : "cash");
+        SetUp();
+        openPayment(0);
+        if (byCard) {
+            choose(kCardOption);
+            insertCard();
+            enterPin();
+            key(0);
+            tap(kEnter);
+            seconds(6.1);
+            EXPECT_EQ(display(), "Done");
+        } else {
+            choose(kCashOption);
+            drag(kNotes[3], kSlots[3]);
+            EXPECT_EQ(pay->cashTotalLabel->getString(), "Payment Done !");
+            EXPECT_EQ(pay->amountDue, 0) << "the note is not taken";
+            EXPECT_EQ(pay->dragNote->getScaleX(), 0.0f);
+        }
+        EXPECT_TRUE(played("paymentSuccessfull.mp3"));
+        seconds(4.6);
+        expectPaidAndLeft(100);
+        TearDown();
+    }
 }
 
 }  // namespace

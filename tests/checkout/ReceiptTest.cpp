@@ -181,9 +181,12 @@ TEST(ReceiptItems, PictureScaleFollowsTheDiagonal) {
     for (const Case& c : cases) EXPECT_NEAR(CashierView::pictureScale({c.diagonal, 0}), c.factor, 1e-5) << c.diagonal;
 }
 
+// Three units of one ice-cream kind, paid from the wallet as the shop would.
 eng::Scene* iceCreamReceipt() {
     whichLevel = 7;
     itemQuantity[715] = 3;
+    TotalBalance -= 3 * itemPrice[715];
+    CurrShopTotal += 3 * itemPrice[715];
     return CashierView::createScene();
 }
 
@@ -205,6 +208,14 @@ TEST(Receipt, OtherShopsShowTheirTitlesAndCutLongNames) {
         EXPECT_EQ(receipt->titleLabel->getString(), "IceCreamShop ");
         EXPECT_EQ(receipt->titleLabel->getScaleX(), 1);
         EXPECT_EQ(receipt->grandTotal, 3 * p);
+        // One row holds all three units: deleting it gives all of them back.
+        trip.run(tap(deletePoint(0)) + "wait 0.6");
+        ASSERT_NE(trip.receipt(), nullptr);
+        EXPECT_EQ(trip.receipt()->rowCount, 0);
+        EXPECT_EQ(itemQuantity[715], 0);
+        EXPECT_EQ(TotalBalance, 100);
+        EXPECT_EQ(CurrShopTotal, 0);
+        EXPECT_EQ(trip.storedWallet(), 100);
     }
     {
         ShopTrip trip(100, &halloweenReceipt);

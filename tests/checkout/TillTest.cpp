@@ -5,6 +5,7 @@
 #include "checkout/CounterView.hpp"
 #include "checkout/PayBillView.hpp"
 #include "engine/Label.hpp"
+#include "shell/Hint.hpp"
 #include "tests/checkout/CheckoutFixture.hpp"
 
 namespace {
@@ -39,6 +40,8 @@ protected:
     }
     std::string display() const { return till->displayLabel->getString(); }
     std::string note() const { return till->noteBoard->getTexture(); }
+    eng::Vec2 marker() const { return till->roundHintLayer->hintRing->getPosition(); }
+    bool handShown() const { return till->handHintLayer->hintHand->getPosition() != Hint::HiddenPoint; }
     // Scan, price, confirm and bag the current unit.
     void passUnit(const std::string& price, bool last) {
         scan();
@@ -68,17 +71,42 @@ TEST_F(TillTest, EveryUnitIsScannedPricedAndBaggedThenOnlyThePayKeyIsLeft) {
     EXPECT_EQ(display(), "0");
     EXPECT_EQ(till->unitPriceLabels[1]->getOpacity(), 0);
 
+    // The hand points from the scanner to the unit until the scanner is first picked up.
+    seconds(1.5);
+    EXPECT_TRUE(handShown());
+    // Released away from the tag, the scanner goes home and can be used again.
+    drag(kScannerHome, {500, 600});
+    EXPECT_FALSE(handShown());
+    EXPECT_EQ(till->unitPriceLabels[1]->getOpacity(), 0);
+    seconds(0.6);
+    EXPECT_EQ(till->scanner->getPosition(), kScannerHome);
+    EXPECT_EQ(till->scanner->getOpacity(), 255);
+
     scan();
     EXPECT_EQ(till->unitPriceLabels[1]->getOpacity(), 255);
     EXPECT_EQ(note(), "counter_note_2.png");
     EXPECT_EQ(till->scanner->getOpacity(), 254) << "the scanner waits for the next unit";
+    type("123456789");
+    EXPECT_EQ(display(), "12345678") << "no more than eight digits";
+    tap(kClearKey);
+    EXPECT_EQ(display(), "0");
+    EXPECT_EQ(note(), "counter_note_2.png") << "clear brings no note";
     type("0");
     EXPECT_EQ(display(), "0");
-    type("012");
-    EXPECT_EQ(display(), "12") << "a lone 0 is replaced, never kept in front";
+    type("01");
+    EXPECT_EQ(display(), "1") << "a lone 0 is replaced, never kept in front";
+    type("2");
+    EXPECT_EQ(display(), "12");
+    seconds(0.6);
+    EXPECT_EQ(marker(), kNextKey) << "the red marker points at the next key";
     tap(kNextKey);
+    EXPECT_EQ(marker(), Hint::HiddenPoint);
     seconds(0.6);
     EXPECT_EQ(till->unitSprites[1]->getPosition(), kWaitSpot);
+    // While the unit waits to be bagged the keys are shut.
+    type("3");
+    tap(kClearKey);
+    EXPECT_EQ(display(), "12");
 
     // Released away from the bag, the unit goes back to the scan spot and is counted once when bagged.
     drag(kWaitSpot, {500, 500});
@@ -91,8 +119,16 @@ TEST_F(TillTest, EveryUnitIsScannedPricedAndBaggedThenOnlyThePayKeyIsLeft) {
     EXPECT_EQ(till->currentUnit, 2);
 
     passUnit("5", false);
-    passUnit("5", true);
+    EXPECT_FALSE(handShown()) << "the hand is for the first unit only";
+    scan();
+    type("5");
+    seconds(0.6);
+    EXPECT_EQ(marker(), kLastKey) << "the last unit is confirmed with the last key";
+    tap(kLastKey);
+    seconds(0.6);
+    bag();
     EXPECT_EQ(display(), "= 22$");
+    EXPECT_EQ(marker(), kPayKey);
     EXPECT_EQ(till->baggedTotal, TotalCheckoutAmount);
     EXPECT_EQ(note(), "counter_note_5.png");
     std::set<std::pair<float, float>> landed;
@@ -102,15 +138,30 @@ TEST_F(TillTest, EveryUnitIsScannedPricedAndBaggedThenOnlyThePayKeyIsLeft) {
     }
     EXPECT_EQ(landed.size(), 3u) << "each unit lands on its own point in the bag";
 
-    // Only the pay key is left; the till never touched the money.
+    // Only the pay key is left, the scanner is done; the till never touched the money.
     type("7");
+    tap(kClearKey);
     EXPECT_EQ(display(), "= 22$");
+    drag(kScannerHome, kTagPoint);
+    EXPECT_EQ(till->scanner->getPosition(), kScannerHome);
     EXPECT_EQ(TotalBalance, 70);
     EXPECT_EQ(CurrShopTotal, 22);
     EXPECT_EQ(itemQuantity[105], 2);
     tap(kPayKey);
     seconds(0.6);
     EXPECT_EQ(sceneName(), "PayBillView");
+}
+
+TEST_F(TillTest, TwelveUnitsLandOnTwelvePointsInTheBagAndAddUpToTheBill) {
+    openTill({{3, 12}});
+    seconds(1.1);
+    for (int n = 1; n <= 12; ++n) passUnit("12", n == 12);
+    EXPECT_EQ(till->baggedTotal, 144);
+    EXPECT_EQ(display(), "= 144$");
+    std::set<std::pair<float, float>> landed;
+    for (int n = 1; n <= 12; ++n)
+        landed.insert({till->unitSprites[n]->getPositionX(), till->unitSprites[n]->getPositionY()});
+    EXPECT_EQ(landed.size(), 12u);
 }
 
 TEST_F(TillTest, AWrongConfirmationClearsTheDisplayAndShowsTheWrongNote) {

@@ -71,6 +71,40 @@ TEST_F(ControlLayerPlay, ExitButtonOpensThePopupExceptInMiniGames) {
     }
 }
 
+TEST_F(ControlLayerPlay, MoreGamesButtonStandsWhereTheLevelAndTheMiniGamePutIt) {
+    const struct {
+        int level;
+        bool inGame;
+        int game;
+        eng::Vec2 at;
+    } rows[] = {
+        {1, false, 0, {60, 534}},
+        {16, false, 0, {60, 534}},
+        {10, false, 0, {60, 48}},
+        {12, false, 0, {60, 48}},
+        {4, false, 0, {160, 620}},
+        {19, false, 0, {160, 620}},
+        {6, false, 0, {960, 621}},
+        {0, false, 0, {960, 621}},
+        {25, false, 0, {960, 621}},
+        {6, true, 11, {60, 534}},
+        {1, true, 2, {160, 620}},
+        // A game number without a place of its own keeps the place the level gave.
+        {10, true, 0, {60, 48}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "level " << row.level << " game " << row.game);
+        whichLevel = row.level;
+        isFromMiniGames = row.inGame;
+        WhichMiniGameSelected = row.game;
+        start(TestShop::createScene());
+        int before = countHostCalls("showMore");
+        tap(row.at.x, row.at.y);
+        EXPECT_EQ(countHostCalls("showMore"), before + 1);
+        EXPECT_EQ(countNodes<ExitPopoupView>(sceneLayer()), 0);
+    }
+}
+
 TEST_F(ControlLayerPlay, SkipButtonMarksTheCleaningDoneAndOpensTheShopOnce) {
     isCleaninglevel = true;
     whichLevel = 9;
@@ -95,6 +129,26 @@ TEST_F(ControlLayerPlay, SkipButtonIsOutOfReachOutsideCleaningLevels) {
     wait(1);
     EXPECT_FALSE(eng::store().hasKey("LevelCleaningDone9"));
     EXPECT_EQ(sceneName(), "TestShop");
+}
+
+TEST_F(ControlLayerPlay, BackKeyOrExitButtonDuringTheFadeToTheShopLeavesTheShopPlayable) {
+    isCleaninglevel = true;
+    whichLevel = 1;
+    start(TestShop::createScene());
+    wait(2);
+    tap(960, 621);
+    wait(0.7);
+    ASSERT_TRUE(fading());
+    backKey();
+    tap(60, 620);
+    wait(1);
+    EXPECT_EQ(sceneName(), "BabyShop");
+    EXPECT_FALSE(isExitShow) << "the shop would ignore every touch";
+
+    backKey();
+    wait(0.1);
+    EXPECT_EQ(countNodes<ExitPopoupView>(sceneLayer()), 1);
+    EXPECT_TRUE(isExitShow);
 }
 
 class RewardedVideo : public ShellPlay, public ::testing::WithParamInterface<bool> {};
@@ -169,7 +223,11 @@ TEST_F(ControlLayerPlay, CoinsPopupOpensOnceAndASecondCallWhileClosingCancels) {
     auto* panel = findNode<TestShop>(sceneLayer())->settingPanel;
     panel->InSufficientCoinShow();
     panel->InSufficientCoinShow();  // already open: nothing
-    wait(0.4);
+    wait(0.1);
+    tap(370, 250);  // still scaling in: the video button does not answer yet
+    EXPECT_EQ(countHostCalls("ShowRewardedVideo"), 0);
+    EXPECT_TRUE(isSettingTrue);
+    wait(0.3);
     EXPECT_EQ(panel->coinPopup->getScale(), 1.0f);
     tap(863, 610);  // close
     EXPECT_FALSE(isSettingTrue);

@@ -47,6 +47,8 @@ TEST(BabyShop, FillsTheCartToTwelveThenShowsTheBanner) {
         EXPECT_EQ(shop->items[kind][1]->getScaleX(), 0) << "bought units end in the bag";
         EXPECT_EQ(shop->items[kind][1]->getOpacity(), 254);
         EXPECT_EQ(shop->items[kind][1]->getLocalZOrder(), 11);
+        EXPECT_EQ(shop->priceTags[kind]->getScaleX(), 1) << "a tag leaves the shelf only at the next set-up";
+        EXPECT_EQ(shop->priceTags[kind]->getPosition(), shop->tagPositions[kind]);
     }
 
     trip.run("sounds");
@@ -97,6 +99,7 @@ TEST(BabyShop, UnitDroppedOffTheBagGoesBackToItsPlace) {
     BabyShop* shop = trip.shop();
     eng::Sprite* dress = shop->items[22][1];
     EXPECT_EQ(dress->getLocalZOrder(), 1);
+    EXPECT_TRUE(shop->handHint->isVisible()) << "the hand shows the way until the first pick";
     trip.down(158, 338);
     EXPECT_FALSE(shop->settingPanel->isScheduled(setting_penal::IdleVocalsKey)) << "quiet while a finger is down";
     trip.move(170, 300);
@@ -112,6 +115,7 @@ TEST(BabyShop, UnitDroppedOffTheBagGoesBackToItsPlace) {
     EXPECT_EQ(dress->getLocalZOrder(), 1);
     EXPECT_EQ(dress->getOpacity(), 255);
     EXPECT_FALSE(shop->arrowHint->isVisible());
+    EXPECT_FALSE(shop->handHint->isVisible()) << "the hand does not come back";
     EXPECT_EQ(TotalBalance, 500);
     EXPECT_EQ(CurrShopTotal, 0);
     // Still in front of its hanger: drawn after it among the siblings of z 1.
@@ -123,6 +127,57 @@ TEST(BabyShop, UnitDroppedOffTheBagGoesBackToItsPlace) {
             EXPECT_LT(at(s), at(dress));
         }
     }
+}
+
+TEST(BabyShop, PicksTheLowerKindAndNeverAUnitOnItsWayHome) {
+    ShopTrip trip(500);
+    BabyShop* shop = trip.shop();
+    // Kinds 5 and 6 overlap between x 813 and 833.
+    const eng::Vec2 both{823, 484};
+    trip.down(both.x, both.y);
+    EXPECT_EQ(shop->selectedKind, 5);
+    trip.up(both.x, both.y);
+    EXPECT_EQ(shop->items[5][1]->getOpacity(), 254);
+    trip.wait(0.05);
+    // Kind 5 is still flying home under the finger: kind 6 is the one taken.
+    trip.down(both.x, both.y);
+    EXPECT_TRUE(shop->isDragging);
+    EXPECT_EQ(shop->selectedKind, 6);
+    EXPECT_EQ(shop->items[6][1]->getLocalZOrder(), MaxZOrder);
+    trip.up(300, 600);
+    trip.wait(0.5);
+    for (int kind : {5, 6}) {
+        EXPECT_EQ(shop->items[kind][1]->getPosition(), home(kind)) << kind;
+        EXPECT_EQ(shop->items[kind][1]->getOpacity(), 255) << kind;
+        EXPECT_EQ(shop->items[kind][1]->getLocalZOrder(), 0) << kind;
+    }
+    EXPECT_EQ(CurrShopTotal, 0);
+
+    // A touch on bare floor picks nothing but still brings the idle vocals back.
+    trip.down(300, 650);
+    EXPECT_FALSE(shop->isDragging);
+    EXPECT_FALSE(shop->settingPanel->isScheduled(setting_penal::IdleVocalsKey));
+    trip.up(300, 650);
+    EXPECT_TRUE(shop->settingPanel->isScheduled(setting_penal::IdleVocalsKey));
+}
+
+TEST(BabyShop, StartVocalFollowsTheDie) {
+    bool heard = false, silent = false;
+    for (unsigned long long seed = 1; seed <= 12 && !(heard && silent); ++seed) {
+        SCOPED_TRACE(seed);
+        ShopTrip trip(100, nullptr, seed);
+        auto lines = trip.run("wait 0.2\nsounds");
+        ASSERT_GE(whichaudio, 1);
+        ASSERT_LE(whichaudio, 4);
+        bool any = false;
+        for (int die = 1; die <= 4; ++die) {
+            const bool played = sounded(lines, "Babyshop_start_vocal_" + std::to_string(die) + ".mp3");
+            EXPECT_EQ(played, die == whichaudio && die <= 2) << die;
+            any = any || played;
+        }
+        (any ? heard : silent) = true;
+    }
+    EXPECT_TRUE(heard && silent) << "both sides of the die were seen";
 }
 
 TEST(BabyShop, QuickPurchasesEachFinishTheirOwnFlight) {
@@ -184,6 +239,26 @@ TEST(DragShop, TwoQuickPurchasesFillTheirOwnSlots) {
     EXPECT_TRUE(shop->cartSlots[2]->isVisible());
     EXPECT_EQ(shop->cartSlots[2]->getTexture(), "baby_object_20.png");
     EXPECT_FALSE(shop->cartSlots[3]->isVisible());
+}
+
+eng::Scene* slotShopWithKeptCart() {
+    itemQuantity[103] = 1;
+    itemQuantity[104] = 1;
+    return SlotShop::createScene();
+}
+
+TEST(DragShop, KeptUnitsShowInNoSlotAndTheNextPurchaseTakesTheSlotAfterThem) {
+    ShopTrip trip(500, &slotShopWithKeptCart);
+    auto* shop = dynamic_cast<SlotShop*>(trip.layer());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->cartCount, 2);
+    for (int i = 1; i <= 12; ++i) EXPECT_FALSE(shop->cartSlots[i]->isVisible()) << i;
+    trip.run(ShopTrip::dragKind(18, ShopTrip::BagX, ShopTrip::BagY) + "wait 1.2");
+    EXPECT_EQ(shop->cartCount, 3);
+    EXPECT_FALSE(shop->cartSlots[1]->isVisible());
+    EXPECT_FALSE(shop->cartSlots[2]->isVisible());
+    EXPECT_TRUE(shop->cartSlots[3]->isVisible());
+    EXPECT_EQ(shop->cartSlots[3]->getTexture(), "baby_object_18.png");
 }
 
 TEST(BabyShop, ComingBackFromTheReceiptKeepsTheCart) {
