@@ -274,7 +274,9 @@ void CounterView::bounce(eng::Node* button, float to) {
 }
 
 void CounterView::openExitPopup() {
-    if (isExitShow) return;
+    // While the till fades out the next scene is already set up; a popup opened now would leave with the till
+    // and strand isExitShow, freezing the next scene.
+    if (isExitShow || eng::director()->isInTransition()) return;
     isExitShow = true;
     if (auto* popup = ExitPopoupView::create()) addChild(popup, 101);
 }

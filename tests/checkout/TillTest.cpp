@@ -249,8 +249,11 @@ TEST_F(TillTest, AnEmptyCartOpensOnTheEndWithOnlyThePayKey) {
     seconds(1);
     EXPECT_EQ(till->scanner->getPosition(), kScannerHome);
     tap(kPayKey);
+    seconds(0.2);
+    backKey();  // during the fade to the payment: no popup that would leave with the till
     seconds(0.6);
     EXPECT_EQ(sceneName(), "PayBillView");
+    EXPECT_FALSE(isExitShow);
 }
 
 TEST_F(TillTest, TheExitPopupFromTheTillRefundsTheVisit) {
