@@ -160,10 +160,25 @@ void Renderer::drawSelf(const eng::Node* n, const Affine& m) {
     }
 }
 
+// A tile that carries a label (a price tag with its own label, a panel with a label laid over its middle)
+// leaves its name out, so the label stays readable.
+static bool carriesLabel(const eng::Sprite* s) {
+    for (const eng::Node* c : s->getChildren())
+        if (c->isVisible() && dynamic_cast<const eng::Label*>(c)) return true;
+    const eng::Node* parent = s->getParent();
+    if (!parent) return false;
+    Rect box = s->getBoundingBox();
+    Vec2 middle(box.getMidX(), box.getMidY());
+    for (const eng::Node* c : parent->getChildren())
+        if (c->isVisible() && dynamic_cast<const eng::Label*>(c) && c->getBoundingBox().containsPoint(middle))
+            return true;
+    return false;
+}
+
 void Renderer::drawSprite(const eng::Node* n, const Affine& m) {
     auto* s = static_cast<const eng::Sprite*>(n);
     if (s->getTexture().empty()) return;
-    const Texture& t = picture(s->getTexture());
+    const Texture& t = picture(s->getTexture(), !carriesLabel(s));
     if (!t.tex) return;
     auto size = s->getContentSize();
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
@@ -374,8 +389,10 @@ void Renderer::drawParticles(const eng::Node* n, const Affine& m) {
     SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
 }
 
-const Renderer::Texture& Renderer::picture(const std::string& name) {
-    auto it = pictures_.find(name);
+const Renderer::Texture& Renderer::picture(const std::string& name, bool named) {
+    // Shipped pictures are the same either way; only placeholders differ, so they are cached apart.
+    std::string key = named ? name : name + '\n';
+    auto it = pictures_.find(key);
     if (it != pictures_.end()) return it->second;
     Texture t;
     std::string path = eng::assets().fullPathForFilename(name);
@@ -387,12 +404,12 @@ const Renderer::Texture& Renderer::picture(const std::string& name) {
             SDL_FreeSurface(s);
         }
     }
-    if (!t.tex) t = placeholder(name);
+    if (!t.tex) t = placeholder(name, named);
     if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-    return pictures_.emplace(name, t).first->second;
+    return pictures_.emplace(key, t).first->second;
 }
 
-Renderer::Texture Renderer::placeholder(const std::string& name) {
+Renderer::Texture Renderer::placeholder(const std::string& name, bool named) {
     eng::Size size = eng::assets().pictureSize(name);
     int w = std::clamp(static_cast<int>(std::lround(size.width)), 1, kMaxTile);
     int h = std::clamp(static_cast<int>(std::lround(size.height)), 1, kMaxTile);
@@ -400,15 +417,17 @@ Renderer::Texture Renderer::placeholder(const std::string& name) {
     if (!s) return {};
     eng::Color3B fill = placeholderColour(name);
     // Screen-sized pictures are backgrounds and overlays whose real art is mostly see-through; an opaque tile
-    // would hide everything drawn before it, so big tiles are filled lightly.
-    bool big = static_cast<long>(w) * h >= 1024L * 768 * 2 / 5;
+    // would hide everything drawn before it, so big tiles are filled lightly. Popup panels stay opaque: they
+    // are meant to cover the scene behind them.
+    bool big = static_cast<long>(w) * h >= 1024L * 768 * 3 / 4;
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, fill.r, fill.g, fill.b, big ? 110 : 255));
     int border = std::max(1, std::min({3, w / 16, h / 16}));
     Uint32 edge = SDL_MapRGBA(s->format, fill.r / 2, fill.g / 2, fill.b / 2, 255);
     SDL_Rect sides[4] = {{0, 0, w, border}, {0, h - border, w, border}, {0, 0, border, h}, {w - border, 0, border, h}};
     SDL_FillRects(s, sides, 4, edge);
     bool light = fill.r * 299 + fill.g * 587 + fill.b * 114 > 140000;
-    if (TTF_Font* f = fonts_.font("", 12)) {
+    TTF_Font* f = named ? fonts_.font("", 12) : nullptr;
+    if (f) {
         SDL_Color ink = light ? SDL_Color{20, 20, 20, 255} : SDL_Color{245, 245, 245, 255};
         TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
         int wrap = std::max(16, w - 2 * border - 4);

@@ -59,8 +59,8 @@ private:
     void drawParticles(const eng::Node* n, const eng::Affine& m);
     void drawFaded(const eng::Node* scene, float alpha);
 
-    const Texture& picture(const std::string& name);
-    Texture placeholder(const std::string& name);
+    const Texture& picture(const std::string& name, bool named = true);
+    Texture placeholder(const std::string& name, bool named);
     const Texture& particleDot();
     // A textured (or plain) quad: a rectangle of node space with its texture coordinates.
     void quad(SDL_Texture* tex, const eng::Affine& m, const eng::Rect& local, float u0, float v0, float u1, float v1,

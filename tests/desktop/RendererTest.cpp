@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "desktop/Renderer.hpp"
 #include "engine/Engine.hpp"
@@ -11,37 +12,34 @@
 #include "engine/ProgressTimer.hpp"
 #include "engine/Sprite.hpp"
 #include "tests/desktop/PixelReader.hpp"
+#include "tests/engine/EngineFixture.hpp"
 
 using desktop::Renderer;
 using desktop_test::near;
 using desktop_test::Pixels;
 
-class RendererTest : public ::testing::Test {
+namespace {
+
+// One frame of the installed engine's running scene, drawn offscreen at the design size.
+Pixels drawRunningScene() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    {
+        Renderer renderer(r);
+        renderer.drawFrame();
+    }
+    SDL_DestroyRenderer(r);
+    Pixels p(s);
+    SDL_FreeSurface(s);
+    return p;
+}
+
+}  // namespace
+
+// The engine has no size table here: every picture is a 64 x 64 tile.
+class RendererTest : public EngineTest {
 protected:
-    std::unique_ptr<eng::Engine> e;
-    eng::Scene* scene = nullptr;
-    void SetUp() override {
-        e = eng::Engine::headless();  // no size table: every picture is a 64 x 64 tile
-        eng::installEngine(e.get());
-        scene = eng::Scene::create();
-        eng::director()->runWithScene(scene);
-    }
-    void TearDown() override {
-        e.reset();
-        eng::installEngine(nullptr);
-    }
-    Pixels draw() {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
-        {
-            Renderer renderer(r);
-            renderer.drawFrame();
-        }
-        SDL_DestroyRenderer(r);
-        Pixels p(s);
-        SDL_FreeSurface(s);
-        return p;
-    }
+    Pixels draw() { return drawRunningScene(); }
     eng::Sprite* sprite(const std::string& name, float x, float y, eng::Node* parent, int z = 0) {
         auto* s = eng::Sprite::create(name);
         s->setPosition(x, y);
@@ -148,18 +146,64 @@ TEST(RendererPicture, AShippedPngIsDrawnFlippedAndTurnedAsTheSpriteSays) {
         s->setRotation(c.rotation);
         scene->addChild(s);
         eng::director()->runWithScene(scene);
-        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_Renderer* r = SDL_CreateSoftwareRenderer(out);
-        {
-            Renderer renderer(r);
-            renderer.drawFrame();
-        }
-        SDL_DestroyRenderer(r);
-        Pixels p(out);
-        SDL_FreeSurface(out);
+        Pixels p = drawRunningScene();
         EXPECT_TRUE(near(p.at(512 - 32, 384 + 32), c.topLeft))
             << "flip " << c.flipX << c.flipY << " rotation " << c.rotation;
         e.reset();
         eng::installEngine(nullptr);
     }
+}
+
+TEST(RendererPlaceholder, LabelledTilesDropTheirNameAndPopupPanelsStayOpaque) {
+    // Sizes of a screen backdrop, a popup panel and two tags, as the game's size table gives them.
+    std::string dir = std::string(TILLOMAT_TEST_TMP) + "/renderer-placeholders";
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream table(dir + "/pictures.tsv");
+        table << "backdrop.png\t1024\t768\npanel.png\t700\t500\ntag-plain.png\t240\t60\ntag-priced.png\t240\t60\ntotal-"
+                 "back.png\t240\t60\n";
+    }
+    auto e = eng::Engine::headless(dir);
+    eng::installEngine(e.get());
+    auto* scene = eng::Scene::create();
+    auto place = [&](const std::string& name, float x, float y) {
+        auto* s = eng::Sprite::create(name);
+        s->setPosition(x, y);
+        scene->addChild(s);
+        return s;
+    };
+    place("backdrop.png", 512, 384);
+    place("panel.png", 512, 384);
+    place("tag-plain.png", 300, 680);
+    auto* priced = place("tag-priced.png", 700, 680);
+    priced->addChild(eng::Label::createWithTTF("", "no-such-font.ttf", 20));  // its text would sit mid-tile
+    place("total-back.png", 500, 600);
+    auto* total = eng::Label::createWithTTF("TOTAL", "no-such-font.ttf", 30);  // a sibling laid over it, unseen
+    total->setPosition(500, 600);
+    total->setOpacity(0);
+    scene->addChild(total);
+    eng::director()->runWithScene(scene);
+    Pixels p = drawRunningScene();
+
+    // The panel hides the backdrop under it; the backdrop alone is see-through over the black clear.
+    EXPECT_TRUE(near(p.at(512 - 300, 384 - 200), Renderer::placeholderColour("panel.png")));
+    eng::Color3B backdrop = Renderer::placeholderColour("backdrop.png");
+    eng::Color4B corner = p.at(60, 60);
+    EXPECT_LT(corner.r + corner.g + corner.b, backdrop.r + backdrop.g + backdrop.b);
+
+    auto inkAround = [&](float cx, float cy, const std::string& name) {
+        eng::Color3B fill = Renderer::placeholderColour(name);
+        int ink = 0;
+        for (int x = -60; x <= 60; ++x)
+            for (int y = -12; y <= 12; ++y)
+                if (!near(p.at(cx + x, cy + y), fill, 40)) ++ink;
+        return ink;
+    };
+    EXPECT_EQ(inkAround(700, 680, "tag-priced.png"), 0) << "no name under the tag's label";
+    EXPECT_EQ(inkAround(500, 600, "total-back.png"), 0) << "no name under a label laid over the tile";
+    if (!desktop::FontBook::fallbackPath().empty()) {
+        EXPECT_GT(inkAround(300, 680, "tag-plain.png"), 20) << "a bare tile shows its name";
+    }
+    e.reset();
+    eng::installEngine(nullptr);
 }
