@@ -7,6 +7,7 @@
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"
+#include "shell/SceneKit.hpp"
 #include "shell/ExitPopoupView.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
@@ -51,11 +52,8 @@ bool CounterView::init() {
     if (!eng::Layer::init()) return false;
     setClassName("CounterView");
 
-    eng::store().setBoolForKey("rectads", false);
-    eng::store().flush();
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int code, eng::Event*) { onKeyReleased(code); };
-    addEventListener(keys);
+    game::setRectAds(false);
+    game::listenKeys(this, [this](int code) { onKeyReleased(code); });
     eng::Size win = eng::director()->getWinSize();
     sx = win.width / 1024.0f;
     sy = win.height / 768.0f;
@@ -67,13 +65,8 @@ bool CounterView::init() {
     };
 
     GameApplication::sendScreenName("CounterView");
-    if (auto* overlay = ViewScale::create()) {
-        addChild(overlay, 100);
-        overlay->scaleView(this);
-    }
-    GameApplication::GetBannerHeight(this);
-    runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::DelayTime::create(10), eng::CallFunc::create([this] { GameApplication::GetBannerHeight(this); }))));
+    game::addViewScale(this);
+    game::keepBannerSqueezed(this);
 
     setTag(100);
     currentUnit = 1;

@@ -4,6 +4,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"
 #include "engine/ParticleSystem.hpp"
+#include "shell/SceneKit.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
@@ -21,24 +22,16 @@ bool PayBillView::init() {
     if (!eng::Layer::init()) return false;
     setClassName("PayBillView");
 
-    eng::store().setBoolForKey("rectads", false);
-    eng::store().flush();
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int code, eng::Event*) { onKeyReleased(code); };
-    addEventListener(keys);
+    game::setRectAds(false);
+    game::listenKeys(this, [this](int code) { onKeyReleased(code); });
     eng::Size win = eng::director()->getWinSize();
     sx = win.width / 1024.0f;
     sy = win.height / 768.0f;
     amountDue = TotalCheckoutAmount;
 
     GameApplication::sendScreenName("PayBillView");
-    if (auto* overlay = ViewScale::create()) {
-        addChild(overlay, 100);
-        overlay->scaleView(this);
-    }
-    GameApplication::GetBannerHeight(this);
-    runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::DelayTime::create(10), eng::CallFunc::create([this] { GameApplication::GetBannerHeight(this); }))));
+    game::addViewScale(this);
+    game::keepBannerSqueezed(this);
 
     setTag(100);
     isSettingTrue = false;

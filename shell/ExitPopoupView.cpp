@@ -1,3 +1,4 @@
+#include "shell/SceneKit.hpp"
 #include "shell/ExitPopoupView.hpp"
 
 #include "engine/Action.hpp"
@@ -29,8 +30,7 @@ bool ExitPopoupView::init() {
     };
     addEventListener(keys);
 
-    eng::store().setBoolForKey("rectads", true);
-    eng::store().flush();
+    game::setRectAds(true);
 
     eng::Size win = eng::director()->getWinSize();
     factorX = win.width / 1024.0f;
@@ -132,8 +132,7 @@ void ExitPopoupView::confirm() {
     isExitShow = false;
     pressEffect(exitYesButton);
     GameApplication::sendLevelEvents("ExitY");
-    eng::store().setBoolForKey("rectads", false);
-    eng::store().flush();
+    game::setRectAds(false);
 
     const char* next = "ChooseLevelScreen";
     if (isCoinScreen) {
@@ -167,8 +166,7 @@ void ExitPopoupView::cancel() {
     GameApplication::sendLevelEvents("ExitN");
     isExitShow = false;
     pressEffect(exitNoButton);
-    eng::store().setBoolForKey("rectads", false);
-    eng::store().flush();
+    game::setRectAds(false);
     // Only the opener knows what it paused; a scene that paused nothing hands no hook.
     std::function<void()> resume = std::move(resumeOpener_);
     resumeOpener_ = nullptr;

@@ -1,3 +1,4 @@
+#include "shell/SceneKit.hpp"
 #include "shell/LevelCompletePopUp.hpp"
 
 #include <cstdio>
@@ -23,12 +24,8 @@ bool LevelCompletePopUp::init() {
     if (!eng::Layer::init()) return false;
     setClassName("LevelCompletePopUp");
 
-    eng::store().setBoolForKey("rectads", false);
-    eng::store().flush();
-
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [](int, eng::Event*) {};
-    addEventListener(keys);
+    game::setRectAds(false);
+    game::listenKeys(this, nullptr);
 
     eng::Size win = eng::director()->getWinSize();
     factorX = win.width / 1024.0f;

@@ -1,3 +1,4 @@
+#include "shell/SceneKit.hpp"
 #include "shell/TextToSpeechController.hpp"
 
 #include "engine/Engine.hpp"
@@ -20,12 +21,8 @@ eng::Scene* TextToSpeechController::createScene() { return game::layerScene<Text
 bool TextToSpeechController::init() {
     if (!eng::Layer::init()) return false;
     setClassName("TextToSpeechController");
-    eng::store().setBoolForKey("rectads", false);
-    eng::store().flush();
-
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [](int, eng::Event*) {};
-    addEventListener(keys);
+    game::setRectAds(false);
+    game::listenKeys(this, nullptr);
 
     eng::Size win = eng::director()->getWinSize();
     sx_ = win.width / 1024.0f;

@@ -6,6 +6,7 @@
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"
+#include "shell/SceneKit.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
@@ -47,29 +48,19 @@ bool DragShop::init() {
     if (!eng::Layer::init()) return false;
     setClassName(profile_.className);
 
-    eng::store().setBoolForKey("rectads", false);
-    eng::store().flush();
-
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int code, eng::Event*) { onKeyReleased(code); };
-    addEventListener(keys);
+    game::setRectAds(false);
+    game::listenKeys(this, [this](int code) { onKeyReleased(code); });
     const eng::Size win = eng::director()->getWinSize();
     sx = win.width / 1024;
     sy = win.height / 768;
 
-    if (profile_.addOverlay) {
-        auto* overlay = ViewScale::create();
-        addChild(overlay, 100);
-        overlay->scaleView(this);
-    }
+    if (profile_.addOverlay) game::addViewScale(this);
 
     whichLevel = profile_.level;
     kindCount = profile_.kindCount;
 
     GameApplication::sendScreenName(profile_.screenName);
-    GameApplication::GetBannerHeight(this);
-    runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::DelayTime::create(10), eng::CallFunc::create([this] { GameApplication::GetBannerHeight(this); }))));
+    game::keepBannerSqueezed(this);
 
     setTag(100);
     settingPanel = setting_penal::create();
