@@ -3,6 +3,7 @@
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "menus/MenuKit.hpp"
+#include "shell/SceneKit.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
@@ -32,11 +33,11 @@ eng::Scene* ChooseLevelScreen::createScene() { return menus::sceneOf<ChooseLevel
 bool ChooseLevelScreen::init() {
     if (!eng::Layer::init()) return false;
     setClassName("ChooseLevelScreen");
-    menus::clearRectAds();
-    menus::listenKeys(this, [this](int code) { onKeyReleased(code); });
+    game::setRectAds(false);
+    game::listenKeys(this, [this](int code) { onKeyReleased(code); });
     GameApplication::sendScreenName("MainLS");
-    menus::addViewScale(this);
-    menus::keepBannerSqueezed(this, 10);
+    game::addViewScale(this);
+    game::keepBannerSqueezed(this, 10);
     setTag(100);
 
     // Coming here ends any mall level or side game in progress.
@@ -165,8 +166,8 @@ void ChooseLevelScreen::onTouchMoved(eng::Vec2 p) {
 void ChooseLevelScreen::onTouchEnded(eng::Vec2 p) {
     LyrXMLS = strip->getPositionX();
     if (leaving) return;
-    if (!(p.distance(touchStart) < 15) || strip->getNumberOfRunningActions() != 0) return;
-    eng::Vec2 q = strip->convertToNodeSpace(convertToWorldSpace(p));
+    if (!menus::isStripTap(strip, touchStart, p)) return;
+    eng::Vec2 q = menus::inStrip(this, strip, p);
 
     if (menus::hits(backButton, p)) {
         eng::audio().playEffect("blub.mp3", false, 1, 0, 1);

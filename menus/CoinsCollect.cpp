@@ -5,6 +5,7 @@
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "menus/MenuKit.hpp"
+#include "shell/SceneKit.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
@@ -62,9 +63,9 @@ eng::Scene* CoinsCollect::createScene() { return menus::sceneOf<CoinsCollect>();
 bool CoinsCollect::init() {
     if (!eng::Layer::init()) return false;
     setClassName("CoinsCollect");
-    menus::clearRectAds();
+    game::setRectAds(false);
     // The control layer handles the back key here.
-    menus::listenKeys(this, nullptr);
+    game::listenKeys(this, nullptr);
     GameApplication::sendScreenName("CoinCollect");
 
     coinCount = CoinCount;
@@ -76,7 +77,7 @@ bool CoinsCollect::init() {
 
     controlLayer = setting_penal::create();
     if (controlLayer) addChild(controlLayer, 100);
-    menus::keepBannerSqueezed(this, 0.5f);
+    game::keepBannerSqueezed(this, 0.5f);
     setTag(100);
 
     buildField();

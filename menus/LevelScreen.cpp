@@ -5,6 +5,7 @@
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "menus/MenuKit.hpp"
+#include "shell/SceneKit.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
@@ -36,12 +37,6 @@ const char* cleaningSceneName(int level) {
     }
 }
 
-std::string cleaningDoneKey(int level) {
-    char key[40];
-    std::snprintf(key, sizeof key, "LevelCleaningDone%d", level);
-    return key;
-}
-
 // A walk from start to end, then a jump back to a start point, without end.
 void walkForever(eng::Node* node, float seconds, eng::Vec2 to, eng::Vec2 back) {
     node->runAction(
@@ -61,11 +56,11 @@ eng::Scene* LevelScreen::createScene() { return menus::sceneOf<LevelScreen>(); }
 bool LevelScreen::init() {
     if (!eng::Layer::init()) return false;
     setClassName("LevelScreen");
-    menus::clearRectAds();
-    menus::listenKeys(this, [this](int code) { onKeyReleased(code); });
+    game::setRectAds(false);
+    game::listenKeys(this, [this](int code) { onKeyReleased(code); });
     GameApplication::sendScreenName("LevelScreen");
-    menus::addViewScale(this);
-    menus::keepBannerSqueezed(this, 10);
+    game::addViewScale(this);
+    game::keepBannerSqueezed(this, 10);
     setTag(100);
 
     isFromMainScreen = isCleaninglevel = isFromVendingView = isFromMiniGames = isLayerCakePack = false;
@@ -172,30 +167,17 @@ void LevelScreen::onTouchBegan(eng::Vec2 p) {
 }
 
 void LevelScreen::onTouchMoved(eng::Vec2 p) {
-    // The whole displacement since the touch began is tested while the strip moves by the step, so one drag
-    // carries it at most half-way towards either end.
-    float tested = strip->getPositionX() + (p.x - touchStart.x);
-    LyrX = tested;
-    menus::dragStrip(strip, tested, StripMinX, p.x - touchPrevious.x);
-    touchPrevious = p;
+    menus::dragFromStart(strip, StripMinX, touchStart, touchPrevious, p, LyrX);
 }
 
 void LevelScreen::onTouchEnded(eng::Vec2 p) {
-    if (menus::hits(homeButton, p)) {
-        eng::audio().playEffect("blub.mp3", false, 1, 0, 1);
-        menus::pressButton(homeButton, 0.2f);
-        scheduleOnce([this](float) { redirectToHome(); }, 0.5f, "redirectToHome");
-        return;
-    }
-    if (menus::hits(moreButton, p)) {
-        eng::audio().playEffect("blub.mp3", false, 1, 0, 1);
-        menus::pressButton(moreButton, 0.2f);
-        scheduleOnce([this](float) { moreapp(); }, 0.5f, "moreapp");
-        return;
-    }
+    // Input stays with this scene during the fade out: a late choice would change the level of the open shop.
+    if (leaving) return;
+    if (menus::pressStripButton(this, homeButton, p, "redirectToHome", [this] { redirectToHome(); })) return;
+    if (menus::pressStripButton(this, moreButton, p, "moreapp", [this] { moreapp(); })) return;
     LyrX = strip->getPositionX();
-    if (!(p.distance(touchStart) < 15) || strip->getNumberOfRunningActions() != 0) return;
-    eng::Vec2 q = strip->convertToNodeSpace(convertToWorldSpace(p));
+    if (!menus::isStripTap(strip, touchStart, p)) return;
+    eng::Vec2 q = menus::inStrip(this, strip, p);
     for (int level = 1; level <= IconCount; ++level) {
         if (menus::hits(cleaningButtons[level - 1], q)) return choose(level, true, p);
         if (menus::hits(icons[level - 1], q)) return choose(level, icons[level - 1]->getTag() == DirtyTag, p);

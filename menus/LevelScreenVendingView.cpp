@@ -3,6 +3,7 @@
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "menus/MenuKit.hpp"
+#include "shell/SceneKit.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
 
@@ -15,10 +16,10 @@ eng::Scene* LevelScreenVendingView::createScene() { return menus::sceneOf<LevelS
 bool LevelScreenVendingView::init() {
     if (!eng::Layer::init()) return false;
     setClassName("LevelScreenVendingView");
-    menus::clearRectAds();
-    menus::listenKeys(this, [this](int code) { onKeyReleased(code); });
-    menus::addViewScale(this);
-    menus::keepBannerSqueezed(this, 10);
+    game::setRectAds(false);
+    game::listenKeys(this, [this](int code) { onKeyReleased(code); });
+    game::addViewScale(this);
+    game::keepBannerSqueezed(this, 10);
     setTag(100);
 
     background = menus::addSprite(this, "MiniGamesLevelScreen_Bg_1.png", {512, 384});

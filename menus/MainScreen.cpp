@@ -4,6 +4,7 @@
 #include "engine/Engine.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "menus/MenuKit.hpp"
+#include "shell/SceneKit.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
@@ -17,11 +18,11 @@ eng::Scene* MainScreen::createScene() { return menus::sceneOf<MainScreen>(); }
 bool MainScreen::init() {
     if (!eng::Layer::init()) return false;
     setClassName("MainScreen");
-    menus::clearRectAds();
-    menus::listenKeys(this, [this](int code) { onKeyReleased(code); });
-    menus::addViewScale(this);
+    game::setRectAds(false);
+    game::listenKeys(this, [this](int code) { onKeyReleased(code); });
+    game::addViewScale(this);
     GameApplication::sendScreenName("MainScreen");
-    menus::keepBannerSqueezed(this, 10);
+    game::keepBannerSqueezed(this, 10);
     setTag(100);
     isFromMainScreen = true;
 

@@ -14,33 +14,6 @@
 
 namespace menus {
 
-void clearRectAds() {
-    eng::store().setBoolForKey("rectads", false);
-    eng::store().flush();
-}
-
-void listenKeys(eng::Node* layer, std::function<void(int)> onRelease) {
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [onRelease = std::move(onRelease)](int code, eng::Event*) {
-        if (onRelease) onRelease(code);
-    };
-    layer->addEventListener(keys);
-}
-
-void keepBannerSqueezed(eng::Node* layer, float interval) {
-    GameApplication::GetBannerHeight(layer);
-    layer->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::DelayTime::create(interval),
-                              eng::CallFunc::create([layer] { GameApplication::GetBannerHeight(layer); }))));
-}
-
-void addViewScale(eng::Node* layer) {
-    if (auto* overlay = ViewScale::create()) {
-        layer->addChild(overlay, 100);
-        overlay->scaleView(layer);
-    }
-}
-
 eng::Sprite* addSprite(eng::Node* parent, const std::string& file, eng::Vec2 at, int z) {
     auto* s = eng::Sprite::create(file);
     s->setPosition(at);
@@ -99,6 +72,31 @@ void dragStrip(eng::Node* strip, float testedX, float minX, float dx) {
     if (strip->getNumberOfRunningActions() != 0) return;
     if (testedX < minX || testedX > 0) return;
     strip->setPosition(strip->getPositionX() + dx, 0);
+}
+
+void dragFromStart(eng::Node* strip, float minX, eng::Vec2 start, eng::Vec2& previous, eng::Vec2 p,
+                   float& remembered) {
+    float tested = strip->getPositionX() + (p.x - start.x);
+    remembered = tested;
+    dragStrip(strip, tested, minX, p.x - previous.x);
+    previous = p;
+}
+
+bool isStripTap(eng::Node* strip, eng::Vec2 start, eng::Vec2 p) {
+    return p.distance(start) < 15 && strip->getNumberOfRunningActions() == 0;
+}
+
+eng::Vec2 inStrip(eng::Node* layer, eng::Node* strip, eng::Vec2 p) {
+    return strip->convertToNodeSpace(layer->convertToWorldSpace(p));
+}
+
+bool pressStripButton(eng::Node* layer, eng::Sprite* button, eng::Vec2 p, const std::string& key,
+                      std::function<void()> act) {
+    if (!hits(button, p)) return false;
+    eng::audio().playEffect("blub.mp3", false, 1, 0, 1);
+    pressButton(button, 0.2f);
+    layer->scheduleOnce([act = std::move(act)](float) { act(); }, 0.5f, key);
+    return true;
 }
 
 void fixedInterstitial() { eng::callHost(FixedHostClassPath, "showInterstitial", "()V"); }

@@ -12,8 +12,6 @@
 
 namespace menus {
 
-// The class path the strips and the coin catch ask for adverts on.
-
 // Builds the layer the way every scene class is made; a failed set-up leaves an empty scene.
 template <class T>
 eng::Scene* sceneOf() {
@@ -21,14 +19,6 @@ eng::Scene* sceneOf() {
     return layer ? eng::sceneWith(layer) : eng::Scene::create();
 }
 
-// "rectads" := false and flushed, as every menu scene does first.
-void clearRectAds();
-// A key listener whose release handler gets the key code.
-void listenKeys(eng::Node* layer, std::function<void(int)> onRelease);
-// Applies the banner squeeze now and then every interval seconds, for the life of the layer.
-void keepBannerSqueezed(eng::Node* layer, float interval);
-// The inert overlay at z 100 that is handed the scene layer.
-void addViewScale(eng::Node* layer);
 
 // A sprite at a point, added at z.
 eng::Sprite* addSprite(eng::Node* parent, const std::string& file, eng::Vec2 at, int z = 0);
@@ -53,6 +43,18 @@ eng::Vec2 touchIn(eng::Node* node, const eng::Touches& touches);
 
 // The strips' drag step: the tested x decides, the strip moves by dx, and its y stays 0.
 void dragStrip(eng::Node* strip, float testedX, float minX, float dx);
+// Touch moved on the shop or mini-game strip: the whole displacement since `start` is tested and remembered
+// while the strip moves by the step since `previous`, so one drag carries it at most half-way to either end.
+void dragFromStart(eng::Node* strip, float minX, eng::Vec2 start, eng::Vec2& previous, eng::Vec2 p,
+                   float& remembered);
+// A touch that ended less than 15 points from where it began, while the strip runs no action, selects.
+bool isStripTap(eng::Node* strip, eng::Vec2 start, eng::Vec2 p);
+// A point of the scene layer in the strip's own space.
+eng::Vec2 inStrip(eng::Node* layer, eng::Node* strip, eng::Vec2 p);
+// Touch ended on a strip's home or more-games button: "blub.mp3", the press, and `act` once after 0.5 s.
+// False, doing nothing, when the point misses the button.
+bool pressStripButton(eng::Node* layer, eng::Sprite* button, eng::Vec2 p, const std::string& key,
+                      std::function<void()> act);
 
 // The host advert on the fixed class path; skipped when the host lacks it.
 void fixedInterstitial();

@@ -1,10 +1,9 @@
 #include "menus/MiniGamesLevelScreen.hpp"
 
-#include <cmath>
-
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "menus/MenuKit.hpp"
+#include "shell/SceneKit.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
@@ -19,10 +18,10 @@ eng::Scene* MiniGamesLevelScreen::createScene() { return menus::sceneOf<MiniGame
 bool MiniGamesLevelScreen::init() {
     if (!eng::Layer::init()) return false;
     setClassName("MiniGamesLevelScreen");
-    menus::clearRectAds();
-    menus::listenKeys(this, [this](int code) { onKeyReleased(code); });
-    menus::addViewScale(this);
-    menus::keepBannerSqueezed(this, 10);
+    game::setRectAds(false);
+    game::listenKeys(this, [this](int code) { onKeyReleased(code); });
+    game::addViewScale(this);
+    game::keepBannerSqueezed(this, 10);
     setTag(100);
     isSettingTrue = isExitShow = isFromVendingView = false;
     GameApplication::sendScreenName("MiniGLS");
@@ -74,28 +73,18 @@ void MiniGamesLevelScreen::onTouchBegan(eng::Vec2 p) {
 }
 
 void MiniGamesLevelScreen::onTouchMoved(eng::Vec2 p) {
-    float tested = strip->getPositionX() + (p.x - touchStart.x);
-    LyrXMinigame = tested;
-    menus::dragStrip(strip, tested, StripMinX, p.x - touchPrevious.x);
-    touchPrevious = p;
+    menus::dragFromStart(strip, StripMinX, touchStart, touchPrevious, p, LyrXMinigame);
 }
 
 void MiniGamesLevelScreen::onTouchEnded(eng::Vec2 p) {
-    if (menus::hits(homeButton, p)) {
-        eng::audio().playEffect("blub.mp3", false, 1, 0, 1);
-        menus::pressButton(homeButton, 0.2f);
-        scheduleOnce([this](float) { redirectToHome(); }, 0.5f, "redirectToHome");
-        return;
-    }
-    if (menus::hits(moreButton, p)) {
-        eng::audio().playEffect("blub.mp3", false, 1, 0, 1);
-        menus::pressButton(moreButton, 0.2f);
-        scheduleOnce([](float) { GameApplication::ShowMore(); }, 0.5f, "ShowMore");
-        return;
-    }
+    // Input stays with this scene during the fade out: a late choice would change the game already opened.
+    if (leaving) return;
+    if (menus::pressStripButton(this, homeButton, p, "redirectToHome", [this] { redirectToHome(); })) return;
+    if (menus::pressStripButton(this, moreButton, p, "ShowMore", [] { GameApplication::ShowMore(); })) return;
     LyrXMinigame = strip->getPositionX();
-    if (!(std::trunc(p.distance(touchStart)) <= 14) || strip->getNumberOfRunningActions() != 0) return;
-    eng::Vec2 q = strip->convertToNodeSpace(convertToWorldSpace(p));
+    // A whole-point cut of the distance at most 14 is the same as below 15.
+    if (!menus::isStripTap(strip, touchStart, p)) return;
+    eng::Vec2 q = menus::inStrip(this, strip, p);
     for (int k = 1; k <= IconCount; ++k) {
         eng::Sprite* icon = icons[k - 1];
         if (!menus::hits(icon, q)) continue;

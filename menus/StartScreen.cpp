@@ -3,6 +3,7 @@
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "menus/MenuKit.hpp"
+#include "shell/SceneKit.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
 
@@ -119,13 +120,13 @@ eng::Scene* StartScreen::createScene() { return menus::sceneOf<StartScreen>(); }
 bool StartScreen::init() {
     if (!eng::Layer::init()) return false;
     setClassName("StartScreen");
-    menus::clearRectAds();
+    game::setRectAds(false);
     // Keys are ignored while loading.
-    menus::listenKeys(this, nullptr);
+    game::listenKeys(this, nullptr);
     winSize = eng::director()->getWinSize();
-    menus::keepBannerSqueezed(this, 10);
+    game::keepBannerSqueezed(this, 10);
     setTag(100);
-    menus::addViewScale(this);
+    game::addViewScale(this);
     if (!isGameLoaded) isGameLoaded = true;
 
     background = menus::addSprite(this, "StartScreenNew_bg.png", {512, 384});

@@ -69,6 +69,8 @@ TEST(FirstStart, FromTheLoadingBarThroughTheCoinCatchIntoAShop) {
     ASSERT_NE(catchGame, nullptr);
     EXPECT_EQ(catchGame->popup->getScale(), 0.f);
     game.host();
+    // The win sets the wallet to 200; it does not add 200 to what is there.
+    TotalBalance = 35;
     chaseCoins(game, catchGame, 100);
     ASSERT_EQ(catchGame->gameState, CoinsCollect::Won) << "caught " << catchGame->caughtCount;
     EXPECT_EQ(catchGame->caughtCount, 200);

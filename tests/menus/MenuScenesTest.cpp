@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "menus/CoinsCollect.hpp"
+#include "menus/MainScreen.hpp"
 #include "shell/GameState.hpp"
 #include "tests/menus/MenuGame.hpp"
 #include "tests/support/Play.hpp"
@@ -43,6 +46,58 @@ TEST(TitleScreen, BackKeyKeepsTheCoinsOfACartLeftUnpaid) {
     game.run("key back\nwait 0.1\n");
     EXPECT_TRUE(jsonBool(game.state(), "ended"));
     EXPECT_EQ(jsonInt(game.store(), "BOOL_coins"), 100);
+}
+
+TEST(TitleScreen, SecondCharacterVariesAndNumberSevenStandsApart) {
+    std::set<std::string> seen;
+    for (unsigned long long seed = 1; seed <= 40; ++seed) {
+        MenuGame game(freshStorePath("menus_title_character"), laterLaunch(100), seed);
+        game.wait(5.7);
+        auto* title = game.layer<MainScreen>();
+        ASSERT_NE(title, nullptr);
+        const std::string& picture = title->secondCharacter->getTexture();
+        seen.insert(picture);
+        bool seven = picture == "MainScreen_Char7_1.png";
+        EXPECT_EQ(title->secondCharacter->getPosition(), seven ? eng::Vec2(155, 477) : eng::Vec2(211, 433)) << picture;
+    }
+    std::set<std::string> all;
+    for (int r = 2; r <= 9; ++r) all.insert("MainScreen_Char" + std::to_string(r) + "_1.png");
+    EXPECT_EQ(seen, all);
+}
+
+TEST(TitleScreen, TouchesDoNothingWhileTheExitPopupIsUp) {
+    MenuGame game(freshStorePath("menus_title_exit_gate"), laterLaunch(100));
+    game.wait(5.7);
+    isExitShow = true;
+    game.run("tap 690 415\ntap 332 275\nwait 1\n");
+    EXPECT_EQ(game.sceneName(), "MainScreen");
+    EXPECT_EQ(countCalls(game.host(), "showMore"), 0);
+    isExitShow = false;
+    game.run("tap 690 415\nwait 1.3\n");
+    EXPECT_EQ(game.sceneName(), "ChooseLevelScreen");
+}
+
+TEST(Chooser, EntryEndsTheMallLevelAndAGamePictureLeadsShoppingBackToTheStrip) {
+    MenuGame game(freshStorePath("menus_chooser_resets"), laterLaunch(100));
+    game.wait(6);
+    MallLevelStatus = 2;
+    for (int i = 1; i <= 8; ++i) MallCustomerStatus[i] = 3;
+    MallCustomerStatus[9] = 1;
+    selectedShopForPayment = 4;
+    MallCustomersPaymentDone = 4;
+    isMallView = isHiddenObjectView = isFromMiniGames = isFromVendingView = isSettingTrue = true;
+    isFromMainScreen = false;  // as the shop strip leaves it
+    game.open("ChooseLevelScreen");
+    EXPECT_EQ(MallLevelStatus, 0);
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(MallCustomerStatus[i], 0) << i;
+    EXPECT_EQ(MallCustomerStatus[9], 1) << "only customers 1 to 8 are reset";
+    EXPECT_EQ(selectedShopForPayment, 0);
+    EXPECT_EQ(MallCustomersPaymentDone, 0);
+    EXPECT_FALSE(isMallView || isHiddenObjectView || isFromMiniGames || isFromVendingView || isSettingTrue);
+    EXPECT_FALSE(isFromMainScreen);
+    game.run("wait 1\ntap 795 398\nwait 0.6\n");
+    EXPECT_EQ(game.sceneName(), "MiniGamesLevelScreen");
+    EXPECT_TRUE(isFromMainScreen);
 }
 
 TEST(ShopStrip, EntryRefundsAnUnpaidVisitAndEmptiesEveryCart) {
@@ -172,4 +227,40 @@ TEST(CoinCatch, TimeUpOffersATryAgainWithAFreshGame) {
     EXPECT_EQ(fresh->secondsLeft, 100);
     EXPECT_EQ(fresh->caughtCount, 0);
     EXPECT_EQ(fresh->timerLabel->getString(), "01:40");
+}
+
+TEST(CoinCatch, TheBagFollowsOnlyWhilePlayingAndWithinTheField) {
+    MenuGame game(freshStorePath("menus_coins_bag"));
+    game.run("wait 6\ntap 690 415\nwait 2.5\n");
+    auto* catchGame = game.layer<CoinsCollect>();
+    ASSERT_NE(catchGame, nullptr);
+    ASSERT_EQ(catchGame->popup->getScale(), 1.f);
+    auto bagAt = [&] {
+        float x = catchGame->bagBack->getPositionX();
+        EXPECT_EQ(catchGame->bagFront->getPositionX(), x);
+        EXPECT_EQ(catchGame->catchZone->getPositionX(), x == 512 ? 542 : x);
+        return x;
+    };
+    // While the start page is fully open a drag does not move the bag.
+    game.run("drag 512 60 700 60 0.2\n");
+    EXPECT_EQ(bagAt(), 512);
+    // While the exit popup is up the start button does nothing.
+    isExitShow = true;
+    game.run("tap 512 140\nwait 0.5\n");
+    EXPECT_EQ(catchGame->popup->getScale(), 1.f);
+    isExitShow = false;
+    game.run("tap 512 140\nwait 0.5\n");
+    ASSERT_EQ(catchGame->popup->getScale(), 0.f);
+    game.down(512, 60);
+    game.move(700, 60);
+    EXPECT_EQ(bagAt(), 700);
+    game.move(1000, 60);
+    EXPECT_EQ(bagAt(), 700) << "beyond x 960 the bag stays";
+    game.move(960, 60);
+    EXPECT_EQ(bagAt(), 960);
+    isExitShow = true;
+    game.move(300, 60);
+    EXPECT_EQ(bagAt(), 960);
+    isExitShow = false;
+    game.up(300, 60);
 }

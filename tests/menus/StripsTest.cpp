@@ -126,3 +126,38 @@ TEST(ShopStrip, ADirtyShopOpensItsCleaningLevelUntilItIsDone) {
         EXPECT_EQ(jsonBool(r.lines[2], "isCleaninglevel"), std::string(c.scene) == "CakeShopClean");
     }
 }
+
+TEST(Strips, AChoiceDuringTheFadeOutChangesNothing) {
+    struct Case {
+        const char* what;
+        std::string into;
+        const char* first;  // tap that opens the scene
+        const char* late;   // tap on another icon while the old strip fades out
+        const char* scene;
+        const char* field;
+        int value;
+        int adverts;
+        int adsCount;
+    };
+    const Case cases[] = {
+        {"shop strip", IntoTheShopStrip, "tap 184 413\n", "tap 838 409\n", "BabyShop", "whichLevel", 1, 1, 0},
+        {"mini-game strip", IntoTheChooser + "wait 1.5\ntap 796 494\nwait 2.7\n", "tap 200 384\n", "tap 825 404\n",
+         "GunShootPlay", "WhichMiniGameSelected", 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The street or the row dragged by 300 points, so that two icons are in view.
+        PlayResult r = play(c.into + "drag 600 300 300 300 0.2\nwait 0.2\nhost\nsounds\n" + c.first + "wait 0.65\n" +
+                            c.late + "wait 1\nstate\nhost\nsounds\n");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        ASSERT_EQ(r.lines.size(), 5u);
+        EXPECT_EQ(jsonString(r.lines[2], "scene"), c.scene);
+        EXPECT_EQ(jsonInt(r.lines[2], c.field), c.value);
+        EXPECT_EQ(jsonInt(r.lines[2], "AdsCount"), c.adsCount);
+        EXPECT_EQ(countCalls(r.lines[3], "showInterstitial"), c.adverts);
+        if (std::string(c.scene) == "BabyShop") {
+            EXPECT_NE(r.lines[4].find("Shop_Vocal_1.mp3"), std::string::npos);
+        }
+        EXPECT_EQ(r.lines[4].find("Shop_Vocal_2.mp3"), std::string::npos);
+    }
+}
