@@ -253,11 +253,18 @@ void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = std::fmod(target->getRotation(), 360.0f);
     diff_ = dst_ - start_;
-    if (diff_ > 180) diff_ -= 360;
-    if (diff_ < -180) diff_ += 360;
+    end_ = dst_;
+    if (diff_ > 180) {
+        diff_ -= 360;
+        end_ -= 360;
+    }
+    if (diff_ < -180) {
+        diff_ += 360;
+        end_ += 360;
+    }
 }
 
-void RotateTo::update(float t) { target_->setRotation(t == 1.0f ? start_ + diff_ : start_ + diff_ * t); }
+void RotateTo::update(float t) { target_->setRotation(t == 1.0f ? end_ : start_ + diff_ * t); }
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -297,6 +304,14 @@ void JumpBy::update(float t) {
 void JumpTo::startWithTarget(Node* target) {
     JumpBy::startWithTarget(target);
     delta_ = to_ - start_;
+}
+
+void JumpTo::update(float t) {
+    if (t == 1.0f) {
+        target_->setPosition(to_);
+        return;
+    }
+    JumpBy::update(t);
 }
 
 void Blink::startWithTarget(Node* target) {

@@ -206,7 +206,7 @@ public:
     void update(float t) override;
 
 private:
-    float dst_, start_ = 0, diff_ = 0;
+    float dst_, start_ = 0, diff_ = 0, end_ = 0;
 };
 
 class RotateBy : public ActionInterval {
@@ -267,6 +267,8 @@ public:
     }
     JumpTo(double d, Vec2 to, float height, int jumps) : JumpBy(d, to, height, jumps), to_(to) {}
     void startWithTarget(Node* target) override;
+    // Lands exactly on the point: start + (to - start) can miss it by a rounding step.
+    void update(float t) override;
 
 private:
     Vec2 to_;

@@ -20,6 +20,7 @@ void ActionManager::addAction(Action* action, Node* target) {
     action->setCancelToken(std::make_shared<bool>(false));
     action->startWithTarget(target);
     action->setOriginalTarget(target);
+    if (frameOpen_) fresh_.insert(action);
     it->second.actions.emplace_back(action);
 }
 
@@ -80,6 +81,7 @@ void ActionManager::step(float dt) {
         for (auto& a : e.actions) work.emplace_back(t, a);
     }
     for (auto& [target, action] : work) {
+        if (fresh_.count(action.get())) continue;  // started by an update or a timer of this frame
         auto it = entries_.find(target);
         if (it == entries_.end()) continue;
         auto& list = it->second.actions;
@@ -97,6 +99,8 @@ void ActionManager::step(float dt) {
             if (pos != l.end()) l.erase(pos);
         }
     }
+    fresh_.clear();
+    frameOpen_ = false;
     for (auto it = order_.begin(); it != order_.end();) {
         auto e = entries_.find(*it);
         if (e != entries_.end() && e->second.actions.empty()) {

@@ -126,6 +126,7 @@ void Director::step(float dt) {
     ++frames_;
     time_ += dt;
     // Fixed order: per-frame updates, then timers, then actions.
+    actions_.beginFrame();
     scheduler_.stepUpdates(dt);
     scheduler_.stepTimers(dt);
     actions_.step(dt);

@@ -1,5 +1,7 @@
 #include "engine/Random.hpp"
 
+#include <cmath>
+
 namespace eng {
 
 uint32_t Random::next() {
@@ -18,7 +20,10 @@ int Random::randomInt(int a, int b) {
 
 float Random::randomFloat(float a, float b) {
     float u = static_cast<float>(next() >> 8) / 16777216.0f;  // 24 bits: strictly below 1
-    return a + (b - a) * u;
+    float x = a + (b - a) * u;
+    // Rounding can land on b itself when b - a is small next to a; the range stays half-open.
+    if (b > a && x >= b) x = std::nextafter(b, a);
+    return x;
 }
 
 }  // namespace eng

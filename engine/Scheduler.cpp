@@ -46,6 +46,8 @@ void Scheduler::schedule(Node* target, std::function<void(float)> fn, const std:
     t->delay = std::max(0.0f, delay);
     t->repeat = repeat;
     t->delayDone = delay <= 0;
+    // A timer made by an update must not run in that same frame's timer pass.
+    t->fresh = frameOpen_;
     e.timers.push_back(t);
 }
 
@@ -98,6 +100,7 @@ void Scheduler::compact() {
 
 void Scheduler::stepUpdates(float dt) {
     stepping_ = true;
+    frameOpen_ = true;
     // A snapshot: updates scheduled during this pass start next frame.
     std::vector<std::shared_ptr<Entry>> snapshot = entries_;
     for (auto& e : snapshot) {
@@ -115,7 +118,7 @@ void Scheduler::stepTimers(float dt) {
     for (auto& e : entries_)
         for (auto& t : e->timers) snapshot.emplace_back(e, t);
     for (auto& [e, t] : snapshot) {
-        if (t->removed || !e->target || !e->target->isActive()) continue;
+        if (t->fresh || t->removed || !e->target || !e->target->isActive()) continue;
         RefPtr<Node> keep(e->target);
         t->elapsed += dt;
         if (!t->delayDone) {
@@ -144,6 +147,9 @@ void Scheduler::stepTimers(float dt) {
         }
     }
     stepping_ = false;
+    frameOpen_ = false;
+    for (auto& e : entries_)
+        for (auto& t : e->timers) t->fresh = false;
     compact();
 }
 

@@ -39,7 +39,7 @@ private:
         unsigned long long runs = 0;
         bool delayDone = false;
         bool removed = false;
-        bool fresh = true;  // scheduled during this frame: runs from the next one
+        bool fresh = false;  // scheduled while a frame was being stepped: runs from the next one
     };
     struct Entry {
         Node* target = nullptr;
@@ -50,6 +50,7 @@ private:
     std::vector<std::shared_ptr<Entry>> entries_;
     std::unordered_map<const Node*, std::shared_ptr<Entry>> byTarget_;
     bool stepping_ = false;
+    bool frameOpen_ = false;  // between the start of the updates and the end of the timers
     Entry& entryFor(Node* target);
     void compact();
 };

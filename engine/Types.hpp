@@ -57,8 +57,9 @@ struct Rect {
         return !isEmpty() && !r.isEmpty() && !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() ||
                                                  getMaxY() < r.getMinY() || r.getMaxY() < getMinY());
     }
-    // The rectangle meets the circle of this centre and radius.
+    // The rectangle meets the circle of this centre and radius; like a point, a circle misses an empty rectangle.
     bool intersectsCircle(Vec2 centre, float radius) const {
+        if (isEmpty()) return false;
         float cx = std::clamp(centre.x, getMinX(), getMaxX());
         float cy = std::clamp(centre.y, getMinY(), getMaxY());
         return Vec2(cx, cy).distance(centre) <= radius;

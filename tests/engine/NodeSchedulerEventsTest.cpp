@@ -342,3 +342,15 @@ TEST_F(DirectorTest, ParticleBurstsLeaveTheGamesRandomDrawsAlone) {
     Random fresh(7);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(e->random.randomInt(1, 1000), fresh.randomInt(1, 1000));
 }
+
+TEST_F(SchedulerTest, ActionsStartedByAnUpdateOrATimerMoveFromTheNextFrame) {
+    auto* n = Node::create();
+    scene->addChild(n);
+    n->scheduleOnce([n](float) { n->runAction(MoveBy::create(3.0 / 60, {30, 0})); }, 0, "start");
+    frames(1);
+    EXPECT_EQ(n->getPositionX(), 0) << "no time of the frame that started it";
+    frames(1);
+    EXPECT_NEAR(n->getPositionX(), 10, 1e-3);
+    frames(2);
+    EXPECT_EQ(n->getPositionX(), 30);
+}
