@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "desktop/Options.hpp"
-#include "desktop/Session.hpp"
+#include "desktop/GameRun.hpp"
 #include "engine/Driver.hpp"
 #include "shell/Launch.hpp"
 
@@ -20,14 +20,14 @@ int runHeadless(const Options& o) {
         }
         in = &file;
     }
-    Session session(o, /*window=*/false);
+    GameRun run(o, /*window=*/false);
     eng::Driver::Hooks hooks;
-    hooks.launch = [&] { session.launch(); };
-    hooks.background = [&] { session.background(); };
-    hooks.foreground = [&] { session.foreground(); };
+    hooks.launch = [&] { run.launch(); };
+    hooks.background = [&] { run.background(); };
+    hooks.foreground = [&] { run.foreground(); };
     hooks.stateFields = [] { return game::stateFields(); };
-    hooks.shot = session.shotHook();
-    eng::Driver driver(session.engine(), session.recordingAudio(), session.recordingHost(), hooks);
+    hooks.shot = run.shotHook();
+    eng::Driver driver(run.engine(), run.recordingAudio(), run.recordingHost(), hooks);
     int rc = driver.run(*in, std::cout, std::cerr);
     std::cout.flush();
     return rc;

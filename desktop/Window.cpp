@@ -7,7 +7,7 @@
 #include "desktop/FontBook.hpp"
 #include "desktop/Options.hpp"
 #include "desktop/Renderer.hpp"
-#include "desktop/Session.hpp"
+#include "desktop/GameRun.hpp"
 #include "desktop/Shot.hpp"
 #include "desktop/SystemAllocations.hpp"
 #include "desktop/TouchInput.hpp"
@@ -23,7 +23,7 @@ constexpr int kMaxCatchUpSteps = 5;
 // The window's event handling for one run: pointer, keys, minimising and closing.
 class WindowLoop {
 public:
-    WindowLoop(Session& session, SDL_Window* window) : session_(session), window_(window) { syncFrameSize(); }
+    WindowLoop(GameRun& run, SDL_Window* window) : session_(run), window_(window) { syncFrameSize(); }
 
     void handle(const SDL_Event& e) {
         eng::Director* d = eng::director();
@@ -62,7 +62,7 @@ public:
     bool minimised() const { return minimised_; }
 
 private:
-    Session& session_;
+    GameRun& session_;
     SDL_Window* window_;
     TouchInput input_;
     bool minimised_ = false;
@@ -147,8 +147,8 @@ int playInWindow(const Options& o) {
     FontBook::installMeasurer(&measuring);
     int rc = 0;
     {
-        Session session(o, /*window=*/true);
-        session.launch();
+        GameRun run(o, /*window=*/true);
+        run.launch();
         eng::Director* d = eng::director();
         std::string title = d->getOpenGLView() ? d->getOpenGLView()->getViewName() : "TillomatKorvella";
         SDL_Window* window = nullptr;
@@ -176,7 +176,7 @@ int playInWindow(const Options& o) {
             bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
             {
                 Renderer renderer(sdlRenderer);
-                WindowLoop loop(session, window);
+                WindowLoop loop(run, window);
                 const double step = d->getAnimationInterval() > 0 ? d->getAnimationInterval() : 1.0 / 60;
                 const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
                 Uint64 last = SDL_GetPerformanceCounter();
@@ -194,7 +194,7 @@ int playInWindow(const Options& o) {
                         ++steps;
                     }
                     if (steps == kMaxCatchUpSteps) pending = std::min(pending, step);
-                    if (auto* host = session.desktopHost()) host->reap();
+                    if (auto* host = run.desktopHost()) host->reap();
                     if (d->isEnded()) break;
                     if (loop.minimised()) {
                         {

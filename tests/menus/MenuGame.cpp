@@ -28,7 +28,7 @@ MenuGame::MenuGame(const std::string& storePath, const std::vector<std::string>&
     o.store = storePath;
     o.assets = TILLOMAT_ASSETS;
     o.seed = seed;
-    session_ = std::make_unique<desktop::Session>(o, false);
+    session_ = std::make_unique<desktop::GameRun>(o, false);
     eng::Driver::Hooks hooks;
     hooks.launch = [this] { session_->launch(); };
     hooks.background = [this] { session_->background(); };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/Session.hpp"
+#include "desktop/GameRun.hpp"
 #include "engine/Driver.hpp"
 #include "engine/Scene.hpp"
 
@@ -45,7 +45,7 @@ public:
     eng::RecordingAudio& audio() { return session_->recordingAudio(); }
 
 private:
-    std::unique_ptr<desktop::Session> session_;
+    std::unique_ptr<desktop::GameRun> session_;
     std::unique_ptr<eng::Driver> driver_;
 };
 

@@ -18,11 +18,11 @@ ShopTrip::ShopTrip(int wallet, eng::Scene* (*makeScene)(), unsigned long long se
     o.store = storePath;
     o.seed = seed;
     o.assets = TILLOMAT_ASSETS;
-    session_ = std::make_unique<desktop::Session>(o, false);
+    session_ = std::make_unique<desktop::GameRun>(o, false);
     eng::Driver::Hooks hooks;
     hooks.launch = [this, wallet, makeScene] {
         session_->launch();
-        // The globals outlive a session in one process: start every trip from the same state.
+        // The globals outlive a run in one process: start every trip from the same state.
         fillItemPrices();
         emptyAllCarts();
         TotalBalance = wallet;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/Session.hpp"
+#include "desktop/GameRun.hpp"
 #include "engine/Driver.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
@@ -44,6 +44,6 @@ public:
     std::string storePath;
 
 private:
-    std::unique_ptr<desktop::Session> session_;
+    std::unique_ptr<desktop::GameRun> session_;
     std::unique_ptr<eng::Driver> driver_;
 };

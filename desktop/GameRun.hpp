@@ -13,10 +13,10 @@ namespace desktop {
 
 class DesktopHost;
 
-class Session {
+class GameRun {
 public:
-    Session(const Options& o, bool window);
-    ~Session();
+    GameRun(const Options& o, bool window);
+    ~GameRun();
     eng::Engine& engine() { return *engine_; }
     // Headless runs record sound and host calls; a window run has the desktop host instead.
     eng::RecordingAudio& recordingAudio() { return *recordingAudio_; }

@@ -1,4 +1,4 @@
-#include "desktop/Session.hpp"
+#include "desktop/GameRun.hpp"
 
 #include <filesystem>
 #include <iostream>
@@ -19,13 +19,13 @@ namespace fs = std::filesystem;
 // The host activity's class path; the stand-in host answers on it.
 static const std::string kHostClass = std::string(eng::HOST_PACKAGE) + "/AppActivity";
 
-std::string Session::defaultAssets() {
+std::string GameRun::defaultAssets() {
     std::error_code ec;
     if (fs::is_directory(TILLOMAT_DEFAULT_ASSETS, ec)) return TILLOMAT_DEFAULT_ASSETS;
     return "assets";
 }
 
-Session::Session(const Options& o, bool window) {
+GameRun::GameRun(const Options& o, bool window) {
     engine_ = std::make_unique<eng::Engine>();
     eng::installEngine(engine_.get());
     engine_->verbose = o.verbose;
@@ -50,7 +50,7 @@ Session::Session(const Options& o, bool window) {
     engine_->random.seed(o.seed);
 }
 
-Session::~Session() {
+GameRun::~GameRun() {
     // The application goes before the engine: its destructor ends the audio engine.
     if (engine_->director) engine_->director->purge();
     app_.reset();
@@ -58,7 +58,7 @@ Session::~Session() {
     eng::installEngine(nullptr);
 }
 
-void Session::launch() {
+void GameRun::launch() {
     if (app_) return;
     // The host activity stores its package path before the game starts, unless told otherwise.
     if (!engine_->store->hasKey(eng::HOST_PACKAGE_KEY))
@@ -68,19 +68,19 @@ void Session::launch() {
     app_->applicationDidFinishLaunching();
 }
 
-void Session::background() {
+void GameRun::background() {
     if (!app_ || inBackground_) return;
     inBackground_ = true;
     app_->applicationDidEnterBackground();
 }
 
-void Session::foreground() {
+void GameRun::foreground() {
     if (!app_ || !inBackground_) return;
     inBackground_ = false;
     app_->applicationWillEnterForeground();
 }
 
-std::function<std::string(const std::string&)> Session::shotHook() {
+std::function<std::string(const std::string&)> GameRun::shotHook() {
     return [](const std::string& file) { return saveShot(file); };
 }
 
