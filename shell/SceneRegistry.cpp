@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/Engine.hpp"
+#include "engine/Event.hpp"
 #include "engine/Label.hpp"
 #include "engine/Layer.hpp"
 
@@ -20,6 +21,13 @@ eng::Scene* scaffold(const std::string& name) {
     auto* label = eng::Label::createWithTTF(name, "tt0144m_.ttf", 40);
     label->setPosition(512, 384);
     layer->addChild(label);
+    // Not a dead end: the back key leads to the activity chooser.
+    auto* keys = eng::EventListenerKeyboard::create();
+    keys->onKeyReleased = [](int code, eng::Event*) {
+        if (code != eng::KeyCode::BACK || eng::director()->isInTransition()) return;
+        replaceScene(createScene("ChooseLevelScreen"), 0.5f);
+    };
+    layer->addEventListener(keys);
     eng::director()->eventDispatcher().setEnabled(true);
     return eng::sceneWith(layer);
 }
