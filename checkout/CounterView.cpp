@@ -43,10 +43,7 @@ eng::Label* blackLabel(const std::string& text, const char* font, float size) {
 
 }  // namespace
 
-eng::Scene* CounterView::createScene() {
-    auto* layer = eng::createLayer<CounterView>();
-    return layer ? eng::sceneWith(layer) : nullptr;
-}
+eng::Scene* CounterView::createScene() { return game::layerScene<CounterView>(); }
 
 bool CounterView::init() {
     if (!eng::Layer::init()) return false;

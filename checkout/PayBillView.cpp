@@ -13,10 +13,7 @@
 
 TILLOMAT_REGISTER_SCENE(PayBillView);
 
-eng::Scene* PayBillView::createScene() {
-    auto* layer = eng::createLayer<PayBillView>();
-    return layer ? eng::sceneWith(layer) : nullptr;
-}
+eng::Scene* PayBillView::createScene() { return game::layerScene<PayBillView>(); }
 
 bool PayBillView::init() {
     if (!eng::Layer::init()) return false;

@@ -17,7 +17,6 @@ namespace desktop {
 namespace fs = std::filesystem;
 
 // The host activity's class path; the stand-in host answers on it.
-static const std::string kHostClass = std::string(eng::HOST_PACKAGE) + "/AppActivity";
 
 std::string GameRun::defaultAssets() {
     std::error_code ec;
@@ -40,7 +39,7 @@ GameRun::GameRun(const Options& o, bool window) {
         auto audio = std::make_unique<eng::RecordingAudio>();
         recordingAudio_ = audio.get();
         engine_->audio = std::move(audio);
-        auto host = std::make_unique<eng::RecordingHost>(std::set<std::string>{kHostClass});
+        auto host = std::make_unique<eng::RecordingHost>(std::set<std::string>{DesktopHost::classPath()});
         recordingHost_ = host.get();
         engine_->host = std::move(host);
     }

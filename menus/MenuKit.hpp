@@ -9,14 +9,15 @@
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
+#include "shell/SceneRegistry.hpp"
 
 namespace menus {
 
 // Builds the layer the way every scene class is made; a failed set-up leaves an empty scene.
 template <class T>
 eng::Scene* sceneOf() {
-    T* layer = eng::createLayer<T>();
-    return layer ? eng::sceneWith(layer) : eng::Scene::create();
+    eng::Scene* s = game::layerScene<T>();
+    return s ? s : eng::Scene::create();
 }
 
 
