@@ -1,0 +1,128 @@
+#pragma once
+// The cleaning level frame: builds a level from its data and runs its steps (binning, rubbing, close-ups,
+// restocking, choosing) to the cleaning page of the level-complete popup.
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "cleaning/CleaningLevelData.hpp"
+#include "engine/Layer.hpp"
+#include "engine/Sprite.hpp"
+
+class setting_penal;
+class Particle;
+class LevelCompletePopUp;
+
+class CleaningLevel : public eng::Layer {
+public:
+    bool init() override;
+    void update(float dt) override;
+    void onExit() override;
+
+    // Level data and named pictures.
+    const cleaning::CleaningLevelData& data() const { return data_; }
+    // The picture (or popup) of that id; null for an unknown id.
+    eng::Node* node(const std::string& id) const;
+    eng::Sprite* sprite(const std::string& id) const;
+    eng::Layer* popup(const std::string& id) const;
+    // A popup counts as open exactly while its scale is 1, as closed while it is 0.
+    bool isOpen(const std::string& popupId) const;
+    bool anyPopupShowing() const;
+    // The design place a picture was built at.
+    eng::Vec2 homeOf(const std::string& id) const;
+    eng::Vec2 scaled(eng::Vec2 design) const { return {design.x * sx, design.y * sy}; }
+
+    // Shared operations the levels and their hooks call.
+    void getObjectPostion();
+    void CreateObjects();
+    void ShowArrow();
+    void HideArrow();
+    void resetSnd();
+    void TouchOn();
+    void TouchOff();
+    void EntrySound() {}
+    // Runs the moves and returns the seconds until the last of them ends.
+    float runMoves(const std::vector<cleaning::CleanMove>& moves);
+    // touchLockNode runs a delay: picks are refused meanwhile.
+    void lockTouches(float seconds);
+    bool touchesLocked() const;
+    // A looping effect the level starts; every one stops when the level is left.
+    unsigned playLoop(const std::string& file);
+    void stopLoops();
+    // Calls fn after the seconds, on the layer (the back key and the exit popup leave it scheduled).
+    void after(float seconds, std::function<void()> fn);
+    // Ends the running step (as its last target would) and goes on with the next.
+    void finishStep();
+    void speak(const std::string& text);
+
+    // Members every cleaning level carries.
+    setting_penal* settingPanel = nullptr;
+    Particle* particleLayer = nullptr;
+    LevelCompletePopUp* completePopup = nullptr;
+    int cleaningStep = 0;
+    int cleaningSubStep = 0;
+    bool isHolding = false;
+    int kindCount = 0;
+    std::vector<int> copiesPerKind;
+    std::vector<std::vector<eng::Vec2>> itemPositions;  // [kind][copy]
+    std::vector<std::vector<eng::Sprite*>> items;       // [kind][copy]
+    std::vector<eng::Sprite*> arrowHints;
+    eng::Node* touchLockNode = nullptr;
+    eng::Sprite* toolTipDot = nullptr;
+    bool rubSoundBusy = false;
+    unsigned rubSoundId = 0;
+
+    // Progress of the running step.
+    int stepIndex = -1;
+    bool stepActive = false;
+    int doneCount = 0;  // pieces binned, targets finished, goods placed
+    int heldIndex = -1;
+    int lastChoice = 0;
+    std::vector<bool> targetDone;
+
+protected:
+    explicit CleaningLevel(cleaning::CleaningLevelData data);
+
+private:
+    const cleaning::CleanStep* step() const;
+    void buildPictures();
+    void startStep(int index);
+    void endLevel();
+
+    void onTouchBegan(eng::Vec2 p);
+    void onTouchMoved(eng::Vec2 p);
+    void onTouchEnded(eng::Vec2 p);
+    void onKeyReleased(int code);
+
+    void binBegan(const cleaning::CleanStep& s, eng::Vec2 p);
+    void binEnded(const cleaning::CleanStep& s);
+    void tapBegan(const cleaning::CleanStep& s, eng::Vec2 p);
+    void rubBegan(const cleaning::CleanStep& s, eng::Vec2 p);
+    void rubMoved(const cleaning::CleanStep& s, eng::Vec2 p);
+    void rubEnded(const cleaning::CleanStep& s);
+    void placeBegan(const cleaning::CleanStep& s, eng::Vec2 p);
+    void placeMoved(const cleaning::CleanStep& s, eng::Vec2 p);
+    void placeEnded(const cleaning::CleanStep& s);
+    void place(const cleaning::CleanStep& s, int index);
+    void chooseBegan(const cleaning::CleanStep& s, eng::Vec2 p);
+    void playRubSound(const cleaning::CleanStep& s);
+    void burst(eng::Vec2 design, float delay);
+    std::vector<eng::Vec2> arrowTargets(const cleaning::CleanStep& s) const;
+
+    cleaning::CleaningLevelData data_;
+    std::unordered_map<std::string, eng::Node*> nodes_;
+    std::unordered_map<std::string, eng::Layer*> popups_;
+    std::unordered_map<std::string, eng::Vec2> homes_;
+    std::vector<unsigned> loops_;
+    float sx = 1, sy = 1;
+    int heldZ = 0;
+};
+
+namespace cleaning {
+// The id of a shelf picture of the kind and copy ("shelf/3/1").
+std::string shelfId(int kind, int copy = 1);
+// A printf pattern filled with one or two numbers.
+std::string format(const std::string& pattern, int a, int b = 0);
+}  // namespace cleaning

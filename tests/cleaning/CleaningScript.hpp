@@ -1,0 +1,21 @@
+#pragma once
+// Driver scripts that play a cleaning level from its own data: each step's pieces, tools and goods.
+
+#include <string>
+
+#include "cleaning/CleaningLevelData.hpp"
+
+namespace testing_support {
+
+// The design place a picture of the level is built at (shelf pictures by their shelf id).
+eng::Vec2 placeOf(const cleaning::CleaningLevelData& level, const std::string& id);
+// Waits for the level's opening and plays its steps from `first` up to (not including) `last`, each as a child
+// would: every piece into the bin, every target rubbed exactly as often as it needs, every good onto its place.
+// With last < 0 it plays to the end and waits for the level-complete popup.
+std::string playSteps(const cleaning::CleaningLevelData& level, int first = 0, int last = -1);
+// The script of one step alone (no waits before it).
+std::string playStep(const cleaning::CleaningLevelData& level, int index);
+// Seconds from the start of a step until it takes touches.
+float entrySeconds(const cleaning::CleanStep& step);
+
+}  // namespace testing_support
