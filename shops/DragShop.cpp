@@ -57,7 +57,7 @@ bool DragShop::init() {
     if (profile_.addOverlay) game::addViewScale(this);
 
     whichLevel = profile_.level;
-    kindCount = profile_.kindCount;
+    kindCount = profile_.shelf.kindCount;
 
     GameApplication::sendScreenName(profile_.screenName);
     game::keepBannerSqueezed(this);
@@ -142,14 +142,6 @@ bool DragShop::init() {
 void DragShop::update(float) {}
 
 void DragShop::getObjectPostion() {
-    copiesPerKind.assign(kindCount + 1, 1);
-    for (int k = 1; k <= kindCount && k < static_cast<int>(profile_.copiesPerKind.size()); ++k)
-        copiesPerKind[k] = profile_.copiesPerKind[k];
-    itemPositions = profile_.itemPositions;
-    itemPositions.resize(kindCount + 1);
-    for (int k = 1; k <= kindCount; ++k) itemPositions[k].resize(copiesPerKind[k] + 1);
-    tagPositions = profile_.tagPositions;
-    tagPositions.resize(kindCount + 1);
     bagPositions[1] = profile_.bagPositions[1];
     bagPositions[2] = profile_.bagPositions[2];
     slotPositions = profile_.slotPositions;
@@ -158,54 +150,7 @@ void DragShop::getObjectPostion() {
 }
 
 void DragShop::CreateObjects() {
-    items.assign(kindCount + 1, {});
-    for (int k = 1; k <= kindCount; ++k) {
-        items[k].assign(copiesPerKind[k] + 1, nullptr);
-        for (int j = 1; j <= copiesPerKind[k]; ++j) {
-            auto* unit = makeSprite(format(profile_.itemPattern, k, j), itemPositions[k][j]);
-            addChild(unit, 0);
-            items[k][j] = unit;
-        }
-    }
-    for (const auto& z : profile_.itemZ)
-        if (z.kind >= 1 && z.kind <= kindCount)
-            for (int j = 1; j <= copiesPerKind[z.kind]; ++j) items[z.kind][j]->setLocalZOrder(z.z);
-
-    priceTags.assign(kindCount + 1, nullptr);
-    priceLabels.assign(kindCount + 1, nullptr);
-    for (int k = 1; k <= kindCount; ++k) {
-        auto* tag = makeSprite(profile_.tagPicture, tagPositions[k]);
-        addChild(tag, 5);
-        auto* label =
-            eng::Label::createWithTTF(coins("$%d", itemPrice[itemKey(k)]), profile_.tagFont, profile_.tagFontSize);
-        label->setColor(profile_.tagColor);
-        eng::Vec2 offset;
-        for (const auto& style : profile_.tagStyles) {
-            if (style.kind != k) continue;
-            tag->setTexture(style.picture);
-            offset = style.labelOffset;
-            label->setRotation(style.labelRotation);
-            label->setColor(style.labelColor);
-        }
-        const eng::Size ts = tag->getContentSize();
-        label->setPosition(ts.width / 2 + offset.x, ts.height / 2 + offset.y);
-        tag->addChild(label, 6);
-        priceTags[k] = tag;
-        priceLabels[k] = label;
-    }
-
-    auto takeAway = [](eng::Node* n) {
-        n->setScale(0);
-        n->setOpacity(0);
-        n->setPosition(FarAwayPosition);
-    };
-    for (int k = 1; k <= kindCount; ++k) {
-        const int q = itemQuantity[itemKey(k)];
-        if (q <= 0) continue;
-        for (int j = 1; j <= q && j <= copiesPerKind[k]; ++j) takeAway(items[k][j]);
-        takeAway(priceTags[k]);
-        takeAway(priceLabels[k]);
-    }
+    shelf.build(profile_.shelf, profile_.level, this, {sx, sy});
 
     for (int b = 1; b <= 2; ++b) {
         const eng::Vec2 home{bagPositions[b].x * sx, bagPositions[b].y * sy};
@@ -220,7 +165,7 @@ void DragShop::CreateObjects() {
 
     cartSlots.assign(slotPositions.empty() ? 0 : 13, nullptr);
     for (int i = 1; i < static_cast<int>(cartSlots.size()) && i < static_cast<int>(slotPositions.size()); ++i) {
-        auto* slot = eng::Sprite::create(format(profile_.itemPattern, 1, 1));
+        auto* slot = eng::Sprite::create(shelf.picture(1, 1));
         slot->setScale(0.7f * sx, 0.7f * sy);
         slot->setPosition(slotPositions[i].x * sx, slotPositions[i].y * sy);
         slot->setVisible(false);
@@ -238,8 +183,7 @@ void DragShop::CreateObjects() {
                                                 eng::CallFunc::create([this] {
                                                     const int r = eng::randomInt(1, kindCount);
                                                     if (handHintDone) return;
-                                                    const eng::Vec2 start = itemPositions[r][1];
-                                                    ShowHand(dropTarget->getPosition(), {start.x * sx, start.y * sy});
+                                                    ShowHand(dropTarget->getPosition(), shelf.home(r, 1));
                                                 })));
 }
 
@@ -302,33 +246,29 @@ void DragShop::onTouchBegan(eng::Vec2 point) {
         return;
     }
 
-    for (int k = 1; k <= kindCount; ++k) {
-        for (int j = 1; j <= copiesPerKind[k]; ++j) {
-            eng::Sprite* unit = items[k][j];
-            if (unit->getOpacity() != 255 || !unit->getBoundingBox().containsPoint(point)) continue;
-            eng::audio().playEffect("tool_pick_up.mp3");
-            CurrZorder = unit->getLocalZOrder();
-            unit->setLocalZOrder(MaxZOrder);
-            selectedKind = k;
-            selectedCopy = j;
-            isDragging = true;
-            handHintDone = true;
-            HideHand();
-            ShowArrow({profile_.arrowBobPoint.x * sx, profile_.arrowBobPoint.y * sy});
-            return;
-        }
-    }
+    const Shelf::Unit picked = shelf.pickAt(point);
+    if (!picked) return;
+    eng::Sprite* unit = shelf.unit(picked);
+    eng::audio().playEffect("tool_pick_up.mp3");
+    CurrZorder = unit->getLocalZOrder();
+    unit->setLocalZOrder(MaxZOrder);
+    selectedKind = picked.kind;
+    selectedCopy = picked.copy;
+    isDragging = true;
+    handHintDone = true;
+    HideHand();
+    ShowArrow({profile_.arrowBobPoint.x * sx, profile_.arrowBobPoint.y * sy});
 }
 
 void DragShop::onTouchMoved(eng::Vec2 point) {
     if (!isDragging || gated(profile_.gatesMoved)) return;
-    items[selectedKind][selectedCopy]->setPosition(point + profile_.dragOffset);
+    shelf.unit(selectedKind, selectedCopy)->setPosition(point + profile_.dragOffset);
 }
 
 void DragShop::onTouchEnded() {
     if (gated(profile_.gatesEnded)) return;
     if (isDragging) {
-        eng::Sprite* unit = items[selectedKind][selectedCopy];
+        eng::Sprite* unit = shelf.unit(selectedKind, selectedCopy);
         const int kind = selectedKind, copy = selectedCopy;
         eng::audio().playEffect("put.mp3");
         isDragging = false;
@@ -369,7 +309,7 @@ void DragShop::showCartFull() {
 
 void DragShop::sendHome(eng::Sprite* unit, int kind, int copy, bool pickableAtOnce) {
     unit->setOpacity(pickableAtOnce ? 255 : 254);
-    const eng::Vec2 home{itemPositions[kind][copy].x * sx, itemPositions[kind][copy].y * sy};
+    const eng::Vec2 home = shelf.home(kind, copy);
     const int oldZ = CurrZorder;
     unit->runAction(eng::Sequence::create(eng::MoveTo::create(0.3, home),
                                           eng::CallFuncN::create([oldZ](eng::Node* n) { n->setLocalZOrder(oldZ); }),
@@ -387,7 +327,7 @@ void DragShop::buy(eng::Sprite* unit, int kind) {
         eng::Spawn::create(eng::JumpTo::create(0.5, landing, p.jumpHeight, 1), eng::ScaleTo::create(0.8, 0.2f)),
         eng::ScaleTo::create(0, 0.0f), eng::CallFunc::create([this, slot, kind] {
             if (slot < 1 || slot >= static_cast<int>(cartSlots.size()) || !cartSlots[slot]) return;
-            cartSlots[slot]->setTexture(format(profile_.itemPattern, kind, 1));
+            cartSlots[slot]->setTexture(shelf.picture(kind, 1));
             cartSlots[slot]->setVisible(true);
         })));
     const int inBagZ = p.inBagZ;

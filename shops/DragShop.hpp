@@ -1,7 +1,6 @@
 #pragma once
 // The shared drag shop: goods on shelves under price tags are dragged into a bag and paid from the wallet at once.
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
+#include "shops/Shelf.hpp"
 
 class setting_penal;
 
@@ -27,35 +27,12 @@ struct ShopPicture {
     int z = 0;
 };
 
-// A price tag that differs from the shop's usual one.
-struct ShopTagStyle {
-    int kind = 0;
-    std::string picture;
-    eng::Vec2 labelOffset;  // from the tag's centre
-    float labelRotation = 0;
-    eng::Color3B labelColor{255, 255, 255};
-};
-
-// A kind whose units take another z once all goods stand.
-struct ShopItemZ {
-    int kind = 0;
-    int z = 0;
-};
-
 // Everything one drag shop states about itself; index 0 of the per-kind tables is unused.
 struct ShopProfile {
-    // Positions for a shop with one unit of each kind: kind k stands at homes[k - 1].
-    static std::vector<std::vector<eng::Vec2>> singleCopies(std::initializer_list<eng::Vec2> homes) {
-        std::vector<std::vector<eng::Vec2>> out(1);
-        for (eng::Vec2 h : homes) out.push_back({{}, h});
-        return out;
-    }
-
     // Level and name.
     int level = 0;
     std::string className;
     std::string screenName;
-    int kindCount = 0;
     // The Halloween shops add no overlay and leave the modal gates as they find them.
     bool addOverlay = true;
     bool clearGatesAtSetup = true;
@@ -63,14 +40,8 @@ struct ShopProfile {
     // Art.
     std::vector<ShopPicture> pictures;
     eng::Vec2 balancePoint{942, 615};
-    std::string tagPicture;
-    std::string tagFont = "tt0144m_.ttf";
-    float tagFontSize = 15;
-    eng::Color3B tagColor{255, 255, 255};
-    std::vector<ShopTagStyle> tagStyles;
-    // printf pattern filled with the kind and the copy (a pattern may use only the kind).
-    std::string itemPattern;
-    std::vector<ShopItemZ> itemZ;
+    // The goods, their stock, places and price tags.
+    ShelfSpec shelf;
     // printf pattern filled with the bag number 1 or 2.
     std::string bagPattern;
     eng::Vec2 checkoutHome;
@@ -79,10 +50,7 @@ struct ShopProfile {
     eng::Vec2 bannerSlidePoint{148, 71};
     float bannerStay = 2;
 
-    // Stock and layout.
-    std::vector<int> copiesPerKind;                     // [k]; a missing entry means 1
-    std::vector<std::vector<eng::Vec2>> itemPositions;  // [k][j], copies from 1
-    std::vector<eng::Vec2> tagPositions;                // [k]
+    // Layout.
     eng::Vec2 bagPositions[3];                          // [1] back, [2] front
     eng::Vec2 dropTargetRise{0, 20};
     std::vector<eng::Vec2> slotPositions;  // [1..12]; empty for shops without bag slots
@@ -131,14 +99,10 @@ public:
 
     setting_penal* settingPanel = nullptr;
     int kindCount = 0;
-    std::vector<int> copiesPerKind;
-    std::vector<std::vector<eng::Vec2>> itemPositions;
-    std::vector<eng::Vec2> tagPositions;
     eng::Vec2 bagPositions[3];
     std::vector<eng::Vec2> slotPositions;
-    std::vector<std::vector<eng::Sprite*>> items;
-    std::vector<eng::Sprite*> priceTags;
-    std::vector<eng::Label*> priceLabels;
+    // The goods and their price tags (items, priceTags, priceLabels).
+    Shelf shelf;
     eng::Sprite* bags[3] = {};
     eng::Sprite* dropTarget = nullptr;
     std::vector<eng::Sprite*> cartSlots;

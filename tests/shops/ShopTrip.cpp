@@ -75,7 +75,7 @@ BabyShop* ShopTrip::shop() const { return dynamic_cast<BabyShop*>(layer()); }
 CashierView* ShopTrip::receipt() const { return dynamic_cast<CashierView*>(layer()); }
 
 std::string ShopTrip::dragKind(int kind, float toX, float toY, float seconds) {
-    const eng::Vec2 home = BabyShop::makeProfile().itemPositions[kind][1];
+    const eng::Vec2 home = BabyShop::makeProfile().shelf.itemPositions[kind][1];
     std::ostringstream s;
     s << "drag " << home.x << ' ' << home.y << ' ' << toX << ' ' << toY << ' ' << seconds << '\n';
     return s.str();

@@ -191,7 +191,7 @@ void SceneFixture::startVisit(int wallet) {
     CoinLedger::save();
 }
 
-eng::Vec2 SceneFixture::homeOf(const ShopProfile& shop, int kind, int copy) { return shop.itemPositions[kind][copy]; }
+eng::Vec2 SceneFixture::homeOf(const ShopProfile& shop, int kind, int copy) { return shop.shelf.itemPositions[kind][copy]; }
 
 eng::Vec2 SceneFixture::bagPoint(const ShopProfile& shop) { return shop.bagPositions[1] + shop.dropTargetRise; }
 
