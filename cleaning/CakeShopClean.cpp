@@ -120,22 +120,20 @@ void addPictures(CleaningLevelData& d) {
 }
 
 void addShelf(CleaningLevelData& d) {
-    ShelfData& s = d.shelf;
+    ShelfSpec& s = d.shelf;
     s.kindCount = 17;
-    s.pattern = "CakeShop_object%d_%d.png";
+    s.itemPattern = "CakeShop_object%d_%d.png";
     // clang-format off
-    const eng::Vec2 at[] = {
+    s.itemPositions = ShelfSpec::singleCopies({
         {266, 402}, {415, 389}, {566, 397}, {716, 393}, {847, 403},
         {235, 264}, {350, 238}, {494, 250}, {629, 263}, {760, 234}, {893, 263},
         {214, 109}, {354, 109}, {500, 108}, {632, 101}, {769, 102}, {907, 116},
-    };
+    });
     // clang-format on
-    s.itemPositions.assign(1, {});
-    for (const eng::Vec2& a : at) s.itemPositions.push_back({{}, a});
     for (int kind : kSpoiledKinds)
-        s.looks.push_back({.kind = kind, .file = format("CakeShop_Objspoil%d.png", kind), .tag = 99});
+        d.shelfLooks.push_back({.kind = kind, .file = format("CakeShop_Objspoil%d.png", kind), .tag = 99});
     // The cake whose topping is fixed in the close-up.
-    s.looks.push_back({.kind = 2, .file = "CakeShop_obj_2.png"});
+    d.shelfLooks.push_back({.kind = 2, .file = "CakeShop_obj_2.png"});
 }
 
 CleanStep rub(int number, int subStep, const std::string& popup, const std::string& tool, eng::Vec2 home) {
@@ -322,7 +320,7 @@ void addSteps(CleaningLevelData& d) {
 
 CakeShopClean::CakeShopClean() : CleaningLevel(makeData()) {}
 
-eng::Scene* CakeShopClean::createScene() { return game::layerScene<CakeShopClean>(); }
+eng::Scene* CakeShopClean::createScene() { return playScene<CakeShopClean>(); }
 
 CleaningLevelData CakeShopClean::makeData() {
     CleaningLevelData d;
@@ -330,6 +328,7 @@ CleaningLevelData CakeShopClean::makeData() {
     d.screenName = "CakeShopC";
     d.level = 9;
     d.character = "CakeShop_Char_Cleaning.png";
+    d.moreGamesSpot = eng::Vec2{160, 620};
     d.lockSprite = "background";
     d.arrows = {.picture = "arrow1.png", .z = 55, .rise = 50, .bob = 30, .seconds = 0.8f};
     d.arrowCount = 17;

@@ -131,14 +131,13 @@ void addPictures(CleaningLevelData& d) {
 }
 
 void addShelf(CleaningLevelData& d) {
-    ShelfData& s = d.shelf;
+    ShelfSpec& s = d.shelf;
     s.kindCount = 18;
     s.copiesPerKind.assign(19, 5);
-    s.pattern = "CandyShop_object%d_%d.png";
-    s.z = 2;
-    s.firstCopyPicture = true;
-    s.laterCopiesHidden = true;
-    s.hideCartCopies = false;
+    // Every copy shows the first copy's picture; the later ones stand at scale 0.
+    s.itemPattern = "CandyShop_object%d_1.png";
+    s.unitZ = 2;
+    d.laterCopiesHidden = true;
     // clang-format off
     const eng::Vec2 at[] = {
         {99, 460}, {266, 467}, {420, 461}, {570, 462}, {720, 455}, {851, 459},
@@ -149,7 +148,7 @@ void addShelf(CleaningLevelData& d) {
     s.itemPositions.assign(1, {});
     for (const eng::Vec2& a : at) s.itemPositions.push_back(std::vector<eng::Vec2>(6, a));
     // These places hold the empty jars and later the full ones.
-    for (int kind : kCandyKinds) s.looks.push_back({.kind = kind, .opacity = 0, .onlyFirstCopyShows = true});
+    for (int kind : kCandyKinds) d.shelfLooks.push_back({.kind = kind, .opacity = 0, .onlyFirstCopy = true});
 }
 
 CleanStep rub(int number, int subStep, const std::string& popup, const std::string& tool, eng::Vec2 home) {
@@ -343,7 +342,7 @@ void addSteps(CleaningLevelData& d) {
 
 CandyShopClean::CandyShopClean() : CleaningLevel(makeData()) {}
 
-eng::Scene* CandyShopClean::createScene() { return game::layerScene<CandyShopClean>(); }
+eng::Scene* CandyShopClean::createScene() { return playScene<CandyShopClean>(); }
 
 CleaningLevelData CandyShopClean::makeData() {
     CleaningLevelData d;
@@ -351,11 +350,13 @@ CleaningLevelData CandyShopClean::makeData() {
     d.screenName = "CandyShopC";
     d.level = 15;
     d.character = "CandyShop_Char_Cleaning.png";
+    d.moreGamesSpot = eng::Vec2{160, 620};
     d.lockSprite = "background";
     d.arrows = {.picture = "arrow1.png", .z = 17, .rise = 30, .bob = 30, .seconds = 0.5f};
     d.arrowCount = 5;
-    d.gateSetting = true;
+    d.gates = {GateExit | GateSetting, GateNone, GateNone};
     d.silenceVoiceOnTouch = true;
+    d.backKeyStopsSounds = true;
     addPictures(d);
     addShelf(d);
     addSteps(d);

@@ -10,7 +10,6 @@
 #include "shell/GameState.hpp"
 #include "shell/LevelCompletePopUp.hpp"
 #include "shell/Particle.hpp"
-#include "shell/SceneKit.hpp"
 #include "shell/TextToSpeechController.hpp"
 #include "shell/setting_penal.hpp"
 
@@ -78,57 +77,34 @@ eng::Vec2 CleaningLevel::homeOf(const std::string& id) const {
     return it == homes_.end() ? eng::Vec2{} : it->second;
 }
 
-bool CleaningLevel::init() {
-    if (!eng::Layer::init()) return false;
-    setClassName(data_.className);
-    game::setRectAds(false);
-    game::listenKeys(this, [this](int code) { onKeyReleased(code); });
-    const eng::Size win = eng::director()->getWinSize();
-    sx = win.width / 1024;
-    sy = win.height / 768;
-    GameApplication::sendScreenName(data_.screenName);
-    game::keepBannerSqueezed(this);
-    setTag(100);
+SceneSetup CleaningLevel::sceneSetup() const {
+    SceneSetup setup;
+    setup.className = data_.className;
+    setup.screenName = data_.screenName;
+    setup.steps = {SetupStep::RectAds, SetupStep::KeyListener,  SetupStep::ScreenName, SetupStep::BannerSqueeze,
+                   SetupStep::Tag,     SetupStep::ControlLayer, SetupStep::Particle,   SetupStep::LevelComplete};
+    if (data_.addsHint) setup.steps.push_back(SetupStep::Hint);
+    setup.hintZ = data_.hintZ;
+    setup.cleaningCharacter = data_.character;
+    setup.moreGamesSpot = data_.moreGamesSpot;
+    setup.gates = data_.gates;
+    return setup;
+}
 
-    settingPanel = setting_penal::create();
-    addChild(settingPanel, 100);
-    particleLayer = Particle::create();
-    addChild(particleLayer, 100);
-    completePopup = LevelCompletePopUp::create();
-    addChild(completePopup, 99);
-
+bool CleaningLevel::build() {
     whichLevel = data_.level;
-    isSettingTrue = false;
-    isExitShow = false;
-
+    if (data_.clearsGates) clearGates(GateExit | GateSetting);
     buildPictures();
     getObjectPostion();
     CreateObjects();
-
     const float opening = runMoves(data_.opening);
     after(opening, [this] { startStep(0); });
-
-    auto* touches = eng::EventListenerTouchAllAtOnce::create();
-    touches->onTouchesBegan = [this](const eng::Touches& t, eng::Event*) {
-        if (!t.empty()) onTouchBegan(convertToNodeSpace(t.front()->getLocation()));
-    };
-    touches->onTouchesMoved = [this](const eng::Touches& t, eng::Event*) {
-        if (!t.empty()) onTouchMoved(convertToNodeSpace(t.front()->getLocation()));
-    };
-    touches->onTouchesEnded = [this](const eng::Touches& t, eng::Event*) {
-        if (!t.empty()) onTouchEnded(convertToNodeSpace(t.front()->getLocation()));
-    };
-    addEventListener(touches);
-    scheduleUpdate();
-    TouchOn();
     return true;
 }
 
-void CleaningLevel::update(float) {}
-
-void CleaningLevel::onExit() {
-    stopLoops();
-    eng::Layer::onExit();
+void CleaningLevel::update(float) {
+    // Skip and the exit popup's confirm make the scene inert at once: its looping sounds end with it.
+    if (!loops_.empty() && isLeaving()) stopLoops();
 }
 
 void CleaningLevel::buildPictures() {
@@ -179,49 +155,36 @@ void CleaningLevel::buildPictures() {
 }
 
 void CleaningLevel::getObjectPostion() {
-    const cleaning::ShelfData& shelf = data_.shelf;
-    kindCount = shelf.kindCount;
+    const ShelfSpec& spec = data_.shelf;
+    kindCount = spec.kindCount;
     copiesPerKind.assign(kindCount + 1, 1);
-    for (int k = 1; k <= kindCount && k < static_cast<int>(shelf.copiesPerKind.size()); ++k)
-        copiesPerKind[k] = std::max(1, shelf.copiesPerKind[k]);
-    itemPositions = shelf.itemPositions;
+    for (int k = 1; k <= kindCount && k < static_cast<int>(spec.copiesPerKind.size()); ++k)
+        copiesPerKind[k] = std::max(1, spec.copiesPerKind[k]);
+    itemPositions = spec.itemPositions;
     itemPositions.resize(kindCount + 1);
     for (int k = 1; k <= kindCount; ++k) itemPositions[k].resize(copiesPerKind[k] + 1);
 }
 
 void CleaningLevel::CreateObjects() {
-    const cleaning::ShelfData& shelf = data_.shelf;
-    items.assign(kindCount + 1, {});
-    for (int k = 1; k <= kindCount; ++k) {
-        items[k].assign(copiesPerKind[k] + 1, nullptr);
-        for (int j = 1; j <= copiesPerKind[k]; ++j) {
-            auto* unit = eng::Sprite::create(cleaning::format(shelf.pattern, k, shelf.firstCopyPicture ? 1 : j));
-            unit->setPosition(scaled(itemPositions[k][j]));
-            unit->setScale(sx, sy);
-            if (j > 1 && shelf.laterCopiesHidden) unit->setScale(0);
-            addChild(unit, shelf.z);
-            items[k][j] = unit;
+    ShelfSpec spec = data_.shelf;
+    spec.copiesPerKind = copiesPerKind;
+    spec.itemPositions = itemPositions;
+    spec.tag = {};
+    spec.kindTags.clear();
+    shelf.build(spec, data_.level, this, {sx, sy});
+    for (int k = 1; k <= kindCount; ++k)
+        for (int j = 1; j <= shelf.copies(k); ++j) {
+            eng::Sprite* unit = shelf.unit(k, j);
+            if (j > 1 && data_.laterCopiesHidden) unit->setScale(0);
             nodes_[cleaning::shelfId(k, j)] = unit;
             homes_[cleaning::shelfId(k, j)] = itemPositions[k][j];
         }
-    }
-    for (const auto& look : shelf.looks) {
-        if (look.kind < 1 || look.kind > kindCount) continue;
-        for (int j = 1; j <= copiesPerKind[look.kind]; ++j) {
-            eng::Sprite* unit = items[look.kind][j];
+    for (const auto& look : data_.shelfLooks) {
+        for (int j = 1; j <= shelf.copies(look.kind); ++j) {
+            eng::Sprite* unit = shelf.unit(look.kind, j);
             if (!look.file.empty()) unit->setTexture(look.file);
             if (look.tag >= 0) unit->setTag(look.tag);
-            if (j == 1 || !look.onlyFirstCopyShows) unit->setOpacity(look.opacity);
-        }
-    }
-    if (!shelf.hideCartCopies) return;
-    for (int k = 1; k <= kindCount; ++k) {
-        const int key = data_.level * 100 + k;
-        if (key < 0 || key >= 10000 || itemQuantity[key] <= 0) continue;
-        for (int j = 1; j <= copiesPerKind[k]; ++j) {
-            items[k][j]->setScale(0);
-            items[k][j]->setOpacity(0);
-            items[k][j]->setPosition(FarAwayPosition);
+            if (j == 1 || !look.onlyFirstCopy) unit->setOpacity(look.opacity);
         }
     }
 }
@@ -270,12 +233,8 @@ void CleaningLevel::stopLoops() {
 }
 
 void CleaningLevel::speak(const std::string& text) {
-    if (!text.empty()) TextToSpeechController::text_To_Speech(text.c_str(), strVocalLang);
+    if (!text.empty() && !isLeaving()) TextToSpeechController::text_To_Speech(text.c_str(), strVocalLang);
 }
-
-void CleaningLevel::TouchOn() { eng::director()->eventDispatcher().setEnabled(true); }
-
-void CleaningLevel::TouchOff() { eng::director()->eventDispatcher().setEnabled(false); }
 
 void CleaningLevel::resetSnd() {
     rubSoundBusy = false;
@@ -417,8 +376,7 @@ void CleaningLevel::HideArrow() {
 
 // Touches.
 
-void CleaningLevel::onTouchBegan(eng::Vec2 p) {
-    if (isExitShow || (data_.gateSetting && isSettingTrue)) return;
+void CleaningLevel::touchBegan(eng::Vec2 p) {
     if (data_.silenceVoiceOnTouch) {
         if (settingPanel) settingPanel->unscheduleIdleVocals();
         eng::audio().stopEffect(static_cast<unsigned>(AudioID));
@@ -443,7 +401,7 @@ void CleaningLevel::onTouchBegan(eng::Vec2 p) {
     }
 }
 
-void CleaningLevel::onTouchMoved(eng::Vec2 p) {
+void CleaningLevel::touchMoved(eng::Vec2 p) {
     const CleanStep* s = step();
     if (!s || !stepActive) return;
     if (s->kind == StepKind::Custom) {
@@ -464,7 +422,7 @@ void CleaningLevel::onTouchMoved(eng::Vec2 p) {
     }
 }
 
-void CleaningLevel::onTouchEnded(eng::Vec2 p) {
+void CleaningLevel::touchEnded(eng::Vec2 p) {
     const CleanStep* s = step();
     if (!s || !stepActive) return;
     if (s->kind == StepKind::Custom) {
@@ -484,9 +442,9 @@ void CleaningLevel::onTouchEnded(eng::Vec2 p) {
     }
 }
 
-void CleaningLevel::onKeyReleased(int code) {
-    // Only the sounds stop: the step's pending call-backs stay, so the level can always be finished.
-    if (code == BackKeyCode) eng::audio().stopAllEffects();
+void CleaningLevel::backKey() {
+    // At most the sounds stop: the step's pending call-backs stay, so the level can always be finished.
+    if (data_.backKeyStopsSounds) eng::audio().stopAllEffects();
 }
 
 // Binning.
@@ -519,6 +477,7 @@ void CleaningLevel::binBegan(const CleanStep& s, eng::Vec2 p) {
 }
 
 void CleaningLevel::binEnded(const CleanStep& s) {
+    // A piece let go while the exit popup is up goes home, so nothing stays held behind it.
     const int index = heldIndex;
     eng::Node* piece = node(s.pieces[index]);
     isHolding = false;
@@ -531,7 +490,7 @@ void CleaningLevel::binEnded(const CleanStep& s) {
     else if (const eng::Node* t = node(s.binTarget))
         binBox = t->getBoundingBox();
     const eng::Vec2 home = scaled(homeOf(s.pieces[index]));
-    if (!pieceBox.intersectsRect(binBox)) {
+    if (isExitShow || !pieceBox.intersectsRect(binBox)) {
         piece->setLocalZOrder(heldZ);
         lockTouches(s.missLock);
         piece->runAction(
@@ -673,7 +632,8 @@ void CleaningLevel::placeEnded(const CleanStep& s) {
     const int index = heldIndex;
     const cleaning::PlaceGood& good = s.goods[index];
     eng::Node* g = node(good.id);
-    if (!s.placeWhileMoving && boxesMeet(g, node(good.target))) return place(s, index);
+    // A good let go while the exit popup is up goes home, so nothing stays held behind it.
+    if (!s.placeWhileMoving && !isExitShow && boxesMeet(g, node(good.target))) return place(s, index);
     isHolding = false;
     heldIndex = -1;
     if (eng::Node* shadow = node(good.shadow); shadow && s.hideShadowOnMiss && shadow->getOpacity() == 150) {

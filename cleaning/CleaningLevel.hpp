@@ -8,18 +8,19 @@
 #include <vector>
 
 #include "cleaning/CleaningLevelData.hpp"
-#include "engine/Layer.hpp"
 #include "engine/Sprite.hpp"
+#include "shell/PlayScene.hpp"
+#include "shops/Shelf.hpp"
 
-class setting_penal;
-class Particle;
-class LevelCompletePopUp;
-
-class CleaningLevel : public eng::Layer {
+class CleaningLevel : public PlayScene {
 public:
-    bool init() override;
+    SceneSetup sceneSetup() const override;
+    bool build() override;
     void update(float dt) override;
-    void onExit() override;
+    void touchBegan(eng::Vec2 p) override;
+    void touchMoved(eng::Vec2 p) override;
+    void touchEnded(eng::Vec2 p) override;
+    void backKey() override;
 
     // Level data and named pictures.
     const cleaning::CleaningLevelData& data() const { return data_; }
@@ -32,7 +33,7 @@ public:
     bool anyPopupShowing() const;
     // The design place a picture was built at.
     eng::Vec2 homeOf(const std::string& id) const;
-    eng::Vec2 scaled(eng::Vec2 design) const { return {design.x * sx, design.y * sy}; }
+    eng::Vec2 scaled(eng::Vec2 design) const { return at(design); }
 
     // Shared operations the levels and their hooks call.
     void getObjectPostion();
@@ -40,9 +41,6 @@ public:
     void ShowArrow();
     void HideArrow();
     void resetSnd();
-    void TouchOn();
-    void TouchOff();
-    void EntrySound() {}
     // Runs the moves and returns the seconds until the last of them ends.
     float runMoves(const std::vector<cleaning::CleanMove>& moves);
     // touchLockNode runs a delay: picks are refused meanwhile.
@@ -57,17 +55,15 @@ public:
     void finishStep();
     void speak(const std::string& text);
 
-    // Members every cleaning level carries.
-    setting_penal* settingPanel = nullptr;
-    Particle* particleLayer = nullptr;
-    LevelCompletePopUp* completePopup = nullptr;
+    // Members every cleaning level carries (the control layer, particle layer and level-complete popup are the
+    // kit's settingPanel, particleLayer and completePopup).
     int cleaningStep = 0;
     int cleaningSubStep = 0;
     bool isHolding = false;
     int kindCount = 0;
     std::vector<int> copiesPerKind;
     std::vector<std::vector<eng::Vec2>> itemPositions;  // [kind][copy]
-    std::vector<std::vector<eng::Sprite*>> items;       // [kind][copy]
+    Shelf shelf;                                        // its items[kind][copy] are the shop's goods
     std::vector<eng::Sprite*> arrowHints;
     eng::Node* touchLockNode = nullptr;
     eng::Sprite* toolTipDot = nullptr;
@@ -91,11 +87,6 @@ private:
     void startStep(int index);
     void endLevel();
 
-    void onTouchBegan(eng::Vec2 p);
-    void onTouchMoved(eng::Vec2 p);
-    void onTouchEnded(eng::Vec2 p);
-    void onKeyReleased(int code);
-
     void binBegan(const cleaning::CleanStep& s, eng::Vec2 p);
     void binEnded(const cleaning::CleanStep& s);
     void tapBegan(const cleaning::CleanStep& s, eng::Vec2 p);
@@ -116,7 +107,6 @@ private:
     std::unordered_map<std::string, eng::Layer*> popups_;
     std::unordered_map<std::string, eng::Vec2> homes_;
     std::vector<unsigned> loops_;
-    float sx = 1, sy = 1;
     int heldZ = 0;
 };
 

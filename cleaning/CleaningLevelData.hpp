@@ -8,6 +8,8 @@
 
 #include "cleaning/RubRule.hpp"
 #include "engine/Types.hpp"
+#include "shell/PlayScene.hpp"
+#include "shops/Shelf.hpp"
 
 class CleaningLevel;
 
@@ -170,27 +172,13 @@ struct ArrowStyle {
     float scale = 1;
 };
 
-// The shop's goods as they stand on the shelf: kinds by copies.
-struct ShelfData {
-    int kindCount = 0;
-    std::vector<int> copiesPerKind{};                     // [k]; a missing entry means 1
-    std::vector<std::vector<eng::Vec2>> itemPositions{};  // [k][j], kinds and copies from 1
-    std::string pattern{};                                // printf pattern with kind and copy
-    int z = 0;
-    bool hideCartCopies = true;  // copies already in the cart are taken away
-    // Per-kind changes after the shelf is built: another picture, tag, opacity, or hidden later copies.
-    struct KindLook {
-        int kind = 0;
-        std::string file{};  // empty: the pattern's
-        int tag = -1;
-        int opacity = 255;
-        bool onlyFirstCopyShows = false;
-    };
-    std::vector<KindLook> looks{};
-    // All copies show the first copy's picture.
-    bool firstCopyPicture = false;
-    // Later copies stand at scale 0.
-    bool laterCopiesHidden = false;
+// A change to some kind's shelf units once the shelf stands: another picture, tag or opacity.
+struct ShelfLook {
+    int kind = 0;
+    std::string file{};  // empty: the shelf's own
+    int tag = -1;
+    int opacity = 255;
+    bool onlyFirstCopy = false;
 };
 
 struct CleaningLevelData {
@@ -198,8 +186,13 @@ struct CleaningLevelData {
     std::string screenName{};
     int level = 0;
     std::string character{};  // the shopkeeper on the level-complete popup's cleaning page
-    std::string lockSprite;   // the picture whose running actions refuse picks (empty: none)
-    ShelfData shelf;
+    // Where the control layer's more-games button stands (the skip button takes its usual place).
+    std::optional<eng::Vec2> moreGamesSpot{};
+    std::string lockSprite;  // the picture whose running actions refuse picks (empty: none)
+    // The shop's goods, built by the shops' own shelf (no price tags in a cleaning level).
+    ShelfSpec shelf{};
+    std::vector<ShelfLook> shelfLooks{};
+    bool laterCopiesHidden = false;  // copies after the first stand at scale 0
     std::vector<CleanPicture> pictures{};
     std::vector<CleanPopup> popups{};
     ArrowStyle arrows;
@@ -207,13 +200,19 @@ struct CleaningLevelData {
     std::vector<CleanStep> steps{};
     // Run once the layout stands; the first step starts when they are over.
     std::vector<CleanMove> opening{};
-    // Touch-began also returns while the insufficient-coins gate is set, and first silences the voice clip.
-    bool gateSetting = false;
+    // The gates each touch handler tests; touch-began may first silence the last voice clip. A release is never
+    // gated: one that comes while the exit popup is up sends what is held home.
+    TouchGates gates{GateExit, GateExit, GateNone};
     bool silenceVoiceOnTouch = false;
+    // The back key stops every sound (the step's call-backs always stay).
+    bool backKeyStopsSounds = false;
+    // The set-up clears the exit and insufficient-coins gates, and adds a hint layer at hintZ.
+    bool clearsGates = true;
+    bool addsHint = false;
+    int hintZ = 90;
     // A success burst at the end (none when absent).
     std::optional<eng::Vec2> endBurstAt{};
     float endBurstDelay = 1;
-    float endPopupDelay = 0;
 };
 
 }  // namespace cleaning
