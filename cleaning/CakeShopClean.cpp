@@ -204,7 +204,7 @@ void addSteps(CleaningLevelData& d) {
     webs.dotScale = 0.4f;
     for (int i = 1; i <= 2; ++i) webs.rubTargets.push_back({numbered("web", i), {-5, 5}});
     webs.instruction = "Remove Web";
-    webs.exit = {{.id = "popupTool1", .delay = 1, .seconds = 1, .to = eng::Vec2{kAwayX, 262}}};
+    webs.exit = {{.id = "popupTool1", .seconds = 1, .to = eng::Vec2{kAwayX, 262}}};
     steps.push_back(webs);
 
     CleanStep spray = rub(2, 2, "cleaningPopup", "popupTool2", {750, 231});
@@ -215,7 +215,7 @@ void addSteps(CleaningLevelData& d) {
     spray.soundSeconds = 0.43f;
     spray.rubTargets = {{"water", {2, 250}}};
     spray.instruction = "Spray water";
-    spray.exit = {{.id = "popupTool2", .delay = 1, .seconds = 1, .to = eng::Vec2{kAwayX, 231}}};
+    spray.exit = {{.id = "popupTool2", .seconds = 1, .to = eng::Vec2{kAwayX, 231}}};
     steps.push_back(spray);
 
     // The scrub takes the film and the dirt under it away together.
@@ -298,7 +298,7 @@ void addSteps(CleaningLevelData& d) {
     title.rubTargets = {{"title", {2, 250}}};
     title.arrowPoints = {{512, 358}};
     title.instruction = "Write Title";
-    title.exit = {{.id = "pencil", .delay = 1, .seconds = 1, .to = eng::Vec2{kAwayX, 238}}};
+    title.exit = {{.id = "pencil", .seconds = 1, .to = eng::Vec2{kAwayX, 238}}};
     steps.push_back(title);
 
     CleanStep colours = rub(5, 2, "boardPopup", "brush", {812, 237});

@@ -261,7 +261,7 @@ void addSteps(CleaningLevelData& d) {
     dust.soundOnlyOnTarget = true;
     for (int i = 1; i <= 2; ++i) dust.rubTargets.push_back({numbered("popupDust", i), {-1, 1}});
     dust.instruction = "Clean The Dust";
-    dust.exit = {{.id = "dustCleaner", .delay = 1, .seconds = 1, .to = eng::Vec2{1500, 70}}};
+    dust.exit = {{.id = "dustCleaner", .seconds = 1, .to = eng::Vec2{1500, 70}}};
     dust.nextAfter = 1;
     steps.push_back(dust);
 
@@ -274,7 +274,7 @@ void addSteps(CleaningLevelData& d) {
     for (int i = 1; i <= 3; ++i) stains.rubTargets.push_back({numbered("stain", i), {-1, 1}});
     stains.entry = {{.id = "waterCleaner", .seconds = 1, .to = eng::Vec2{909, 70}}};
     stains.instruction = "Clean the Water Stains";
-    stains.exit = {{.id = "waterCleaner", .delay = 1, .seconds = 1, .to = eng::Vec2{1500, 70}}};
+    stains.exit = {{.id = "waterCleaner", .seconds = 1, .to = eng::Vec2{1500, 70}}};
     for (int i = 1; i <= 5; ++i) stains.exit.push_back({.id = numbered("rackDust", i), .opacity = 0});
     stains.closesPopup = true;
     stains.closeDelay = 1.2f;
@@ -285,6 +285,7 @@ void addSteps(CleaningLevelData& d) {
     CleanStep openJars = tap(2, "jarDust1", 254, "jarPopup", 0.5f);
     openJars.entry = {{.id = "jarDust1", .delay = 1.3f, .seconds = 0.2f, .opacity = 255, .show = true}};
     openJars.instruction = "Tap on jar";
+    openJars.speakAtStart = true;
     steps.push_back(openJars);
 
     addJarSteps(steps);
@@ -301,20 +302,17 @@ void addSteps(CleaningLevelData& d) {
     empties.pickSound.clear();
     empties.placeWhileMoving = true;
     empties.settle = Settle::MoveAndDim;
+    empties.settleDelay = 0.2f;
     empties.missLock = 0;
     empties.burstAt = kPlateHome;
     empties.burstDelay = 0.5f;
     empties.entry = {{.id = "emptyPlate", .delay = 0.5f, .seconds = 0.5f, .to = kPlateHome}};
     empties.instruction = "Put Empty jars in plate";
-    empties.exit = {{.id = "emptyPlate", .delay = 1.2f, .seconds = 0.5f, .to = kPlateGone},
-                    {.id = "candyPlate", .delay = 1.5f, .seconds = 0.5f, .to = kPlateHome}};
-    for (int i = 1; i <= kRackJars; ++i) {
+    empties.exit = {{.id = "emptyPlate", .delay = 1.2f, .seconds = 0.5f, .to = kPlateGone}};
+    for (int i = 1; i <= kRackJars; ++i)
         empties.exit.push_back(
             {.id = numbered("emptyJar", i), .delay = 1.2f, .seconds = 0.5f, .to = kPlateSpots[i - 1] + kAway});
-        empties.exit.push_back(
-            {.id = numbered("candyJar", i), .delay = 1.5f, .seconds = 0.5f, .to = kPlateSpots[i - 1], .opacity = 255});
-    }
-    empties.nextAfter = 2;
+    empties.nextAfter = 0;
     steps.push_back(empties);
 
     CleanStep fulls;
@@ -332,7 +330,13 @@ void addSteps(CleaningLevelData& d) {
     fulls.hideShadowOnMiss = false;
     fulls.burstOnPlace = false;
     fulls.missLock = 0;
+    // The second plate brings the full jars as the first one leaves.
+    fulls.entry = {{.id = "candyPlate", .delay = 1.5f, .seconds = 0.5f, .to = kPlateHome}};
+    for (int i = 1; i <= kRackJars; ++i)
+        fulls.entry.push_back(
+            {.id = numbered("candyJar", i), .delay = 1.5f, .seconds = 0.5f, .to = kPlateSpots[i - 1], .opacity = 255});
     fulls.instruction = "Put Candy jars in Reck";
+    fulls.speakAtStart = true;
     fulls.exit = {{.id = "candyPlate", .delay = 1, .seconds = 0.5f, .to = kPlateGone}};
     fulls.nextAfter = 1.5f;
     steps.push_back(fulls);

@@ -267,13 +267,14 @@ void CleaningLevel::startStep(int index) {
     isHolding = false;
     targetDone.assign(std::max({s.pieces.size(), s.rubTargets.size(), s.goods.size()}), false);
     if (s.onStart) s.onStart(*this);
+    if (s.speakAtStart) speak(s.instruction);
     const float entry = runMoves(s.entry);
     after(entry, [this, index] {
         if (stepIndex != index) return;
         const CleanStep& now = data_.steps[index];
         stepActive = true;
         cleaningSubStep = now.subStep;
-        speak(now.instruction);
+        if (!now.speakAtStart) speak(now.instruction);
         ShowArrow();
     });
 }

@@ -91,8 +91,9 @@ struct CleanStep {
     StepKind kind = StepKind::Tap;
     // Touches reach the step only while this popup is open (empty: only while every popup is closed).
     std::string popup{};
-    // Spoken once the entry moves are over; empty: none.
+    // Spoken once the entry moves are over (or as the step starts, with speakAtStart); empty: none.
     std::string instruction{};
+    bool speakAtStart = false;
     std::vector<CleanMove> entry{};
     // Run when the step's last target is done, before the next step starts.
     std::vector<CleanMove> exit{};
@@ -135,6 +136,7 @@ struct CleanStep {
     std::string pickSound = "tool_pick_up.mp3";
     bool placeWhileMoving = false;
     Settle settle = Settle::JumpOntoShadow;
+    float settleDelay = 0.3f;  // before a moving good starts for its spot
     bool hideShadowOnMiss = true;
     bool burstOnPlace = true;
     std::optional<eng::Vec2> burstAt{};  // else the good's spot

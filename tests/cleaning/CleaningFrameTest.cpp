@@ -1,0 +1,118 @@
+// The cleaning frame's shared rules, checked in process on the cake shop's level: misses, the rub-sound
+// throttle, released tools, closed popups and looping sounds.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cleaning/CakeShopClean.hpp"
+#include "shell/GameState.hpp"
+#include "tests/cleaning/CleaningScript.hpp"
+#include "tests/support/SceneFixture.hpp"
+
+using testing_support::playStep;
+
+namespace {
+
+class CleaningFrame : public SceneFixture {
+protected:
+    // The level opened as the shop strip opens it, its bin in.
+    CakeShopClean* openCake() {
+        launch();
+        isCleaninglevel = true;
+        whichLevel = 9;
+        open("CakeShopClean");
+        wait(2.1);
+        return layer<CakeShopClean>();
+    }
+    // Plays the level's steps before `index`, each waited out.
+    void playUpTo(int index) {
+        const auto data = CakeShopClean::makeData();
+        for (int i = 0; i < index; ++i) {
+            if (i > 0) wait(testing_support::entrySeconds(data.steps[i]) + 0.1);
+            run(playStep(data, i));
+            wait(data.steps[i].nextAfter + 0.1);
+        }
+        wait(testing_support::entrySeconds(data.steps[index]) + 0.1);
+    }
+    int effects(const std::string& file) const {
+        auto& records = const_cast<CleaningFrame*>(this)->audio().records;
+        return static_cast<int>(std::count_if(records.begin(), records.end(),
+                                              [&](const auto& r) { return r.op == "effect" && r.file == file; }));
+    }
+};
+
+}  // namespace
+
+TEST_F(CleaningFrame, ADropOffTheBinGoesHomeAndCountsNothing) {
+    CakeShopClean* level = openCake();
+    ASSERT_NE(level, nullptr);
+    eng::Sprite* cake = level->sprite(cleaning::shelfId(1));
+    drag({266, 402}, {600, 650}, 0.3f);
+    wait(1);
+    EXPECT_EQ(level->doneCount, 0);
+    EXPECT_EQ(cake->getPosition(), (eng::Vec2{266, 402}));
+    EXPECT_FALSE(level->isHolding);
+    // A touch elsewhere does not drag it; only a new pick does.
+    down(500, 700);
+    move(879, 48);
+    up(879, 48);
+    EXPECT_EQ(cake->getPosition(), (eng::Vec2{266, 402}));
+    drag({266, 402}, {879, 48}, 0.3f);
+    EXPECT_EQ(level->doneCount, 1);
+    EXPECT_EQ(cake->getOpacity(), 250) << "marked used as it is counted";
+}
+
+TEST_F(CleaningFrame, TheRubSoundIsThrottledAndAReleasedToolKeepsWhatItDid) {
+    CakeShopClean* level = openCake();
+    ASSERT_NE(level, nullptr);
+    playUpTo(1);
+    ASSERT_EQ(level->cleaningStep, 1);
+    eng::Sprite* dirt = level->sprite("dirt1");
+    const int before = effects("Sponge Rub.mp3");
+    down(888, 147);
+    for (int i = 0; i < 10; ++i) move(498, 560);
+    EXPECT_EQ(effects("Sponge Rub.mp3") - before, 1) << "ten events inside 0.63 s play the sound once";
+    wait(0.7);
+    move(498, 560);
+    EXPECT_EQ(effects("Sponge Rub.mp3") - before, 2);
+    up(498, 560);
+    EXPECT_EQ(dirt->getOpacity(), 255 - 11);
+    wait(1.1);
+    EXPECT_EQ(level->sprite("sponge")->getPosition(), (eng::Vec2{888, 147})) << "the sponge goes home";
+    down(888, 147);
+    for (int i = 0; i < 4; ++i) move(498, 560);
+    up(498, 560);
+    EXPECT_EQ(dirt->getOpacity(), 255 - 15) << "picked again, it goes on from where it was";
+}
+
+TEST_F(CleaningFrame, APopupTakesNoTouchUntilItIsFullyOpen) {
+    CakeShopClean* level = openCake();
+    ASSERT_NE(level, nullptr);
+    playUpTo(6);
+    ASSERT_EQ(level->cleaningStep, 3);
+    tap(415, 389);  // the cake whose topping is fixed
+    wait(0.2);
+    tap(220, 537);  // a topping, while the close-up still grows
+    EXPECT_EQ(level->lastChoice, 0);
+    wait(0.6);
+    ASSERT_TRUE(level->isOpen("toppingPopup"));
+    tap(885, 580);  // the close button, still at scale 0
+    EXPECT_TRUE(level->isOpen("toppingPopup")) << "it cannot close before a topping is chosen";
+    tap(218, 330);
+    EXPECT_EQ(level->lastChoice, 3);
+}
+
+TEST_F(CleaningFrame, LoopingSoundsStopWhenTheLevelIsSkipped) {
+    CakeShopClean* level = openCake();
+    ASSERT_NE(level, nullptr);
+    const unsigned id = level->playLoop("vacuum cleaner.mp3");
+    tap(960, 621);
+    frame();
+    const auto& records = audio().records;
+    EXPECT_TRUE(std::any_of(records.begin(), records.end(), [&](const auto& r) {
+        return r.op == "stop" && r.id == id;
+    })) << "stopped as the skip makes the level inert, before the shop opens";
+    wait(1.2);
+    EXPECT_EQ(sceneName(), "CakeShop");
+}
