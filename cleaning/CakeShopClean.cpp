@@ -14,8 +14,6 @@ constexpr eng::Vec2 kPlateIn{257, 552};
 constexpr eng::Vec2 kPlateAway{-243, 552};
 constexpr float kAwayX = 1500;
 
-std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
-
 // The dim backdrop every close-up of this level lies on.
 CleanPicture backdrop(const std::string& popup) {
     return {.file = "CupCake_Bg.png",
@@ -136,14 +134,9 @@ void addShelf(CleaningLevelData& d) {
     d.shelfLooks.push_back({.kind = 2, .file = "CakeShop_obj_2.png"});
 }
 
+// Each tool of this level comes in to its home in 1 s and rubs with the sponge's sound unless it says otherwise.
 CleanStep rub(int number, int subStep, const std::string& popup, const std::string& tool, eng::Vec2 home) {
-    CleanStep s;
-    s.number = number;
-    s.subStep = subStep;
-    s.kind = StepKind::Rub;
-    s.popup = popup;
-    s.tool = tool;
-    s.toolHome = home;
+    CleanStep s = rubStep(number, subStep, popup, tool, home);
     s.entry = {{.id = tool, .seconds = 1, .to = home}};
     s.sound = "Sponge Rub.mp3";
     s.soundSeconds = 0.63f;
@@ -151,11 +144,7 @@ CleanStep rub(int number, int subStep, const std::string& popup, const std::stri
 }
 
 CleanStep tap(int number, const std::string& target, const std::string& opens, eng::Vec2 arrowAt) {
-    CleanStep s;
-    s.number = number;
-    s.kind = StepKind::Tap;
-    s.target = target;
-    s.opens = opens;
+    CleanStep s = tapStep(number, target, opens);
     s.arrowPoints = {arrowAt};
     s.nextAfter = 0.5f;
     return s;

@@ -25,8 +25,6 @@ constexpr eng::Vec2 kAway{1000, 0};
 constexpr eng::Vec2 kSprayHome{808, 376};
 constexpr eng::Vec2 kClothHome{815, 370};
 
-std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
-
 void addPictures(CleaningLevelData& d) {
     auto& p = d.pictures;
     p.push_back({.id = "background", .file = "CandyShop_Bg_1.png", .at = {512, 384}, .fitWindow = true});
@@ -151,26 +149,30 @@ void addShelf(CleaningLevelData& d) {
     for (int kind : kCandyKinds) d.shelfLooks.push_back({.kind = kind, .opacity = 0, .onlyFirstCopy = true});
 }
 
+// This level's tools go home 0.2 s after they are let go.
 CleanStep rub(int number, int subStep, const std::string& popup, const std::string& tool, eng::Vec2 home) {
-    CleanStep s;
-    s.number = number;
-    s.subStep = subStep;
-    s.kind = StepKind::Rub;
-    s.popup = popup;
-    s.tool = tool;
-    s.toolHome = home;
+    CleanStep s = rubStep(number, subStep, popup, tool, home);
     s.releaseDelay = 0.2f;
     return s;
 }
 
+// The rack's cleaners: the vacuum sound only while the tip is on what is left to clean.
+CleanStep vacuum(int subStep, const std::string& tool, eng::Vec2 home, eng::Vec2 dotAt, const char* targets,
+                 int count) {
+    CleanStep s = rub(1, subStep, "rackPopup", tool, home);
+    s.dotAt = dotAt;
+    s.dotScale = 0.5f;
+    s.sound = "vacuum cleaner.mp3";
+    s.soundSeconds = 2;
+    s.soundOnlyOnTarget = true;
+    for (int i = 1; i <= count; ++i) s.rubTargets.push_back({numbered(targets, i), {-1, 1}});
+    return s;
+}
+
 CleanStep tap(int number, const std::string& target, int mark, const std::string& opens, float openDelay) {
-    CleanStep s;
-    s.number = number;
-    s.kind = StepKind::Tap;
-    s.target = target;
+    CleanStep s = tapStep(number, target, opens);
     s.markOpacity = mark;
     s.tapSound = "tool_pick_up.mp3";
-    s.opens = opens;
     s.openDelay = openDelay;
     s.openEaseBackOut = false;
     s.nextAfter = openDelay + 0.5f;
@@ -253,25 +255,13 @@ void addSteps(CleaningLevelData& d) {
     openRack.instruction = "Tap on Arrow";
     steps.push_back(openRack);
 
-    CleanStep dust = rub(1, 1, "rackPopup", "dustCleaner", {836, 167});
-    dust.dotAt = {-185, -90};
-    dust.dotScale = 0.5f;
-    dust.sound = "vacuum cleaner.mp3";
-    dust.soundSeconds = 2;
-    dust.soundOnlyOnTarget = true;
-    for (int i = 1; i <= 2; ++i) dust.rubTargets.push_back({numbered("popupDust", i), {-1, 1}});
+    CleanStep dust = vacuum(1, "dustCleaner", {836, 167}, {-185, -90}, "popupDust", 2);
     dust.instruction = "Clean The Dust";
     dust.exit = {{.id = "dustCleaner", .seconds = 1, .to = eng::Vec2{1500, 70}}};
     dust.nextAfter = 1;
     steps.push_back(dust);
 
-    CleanStep stains = rub(1, 2, "rackPopup", "waterCleaner", {909, 70});
-    stains.dotAt = {-75, -10};
-    stains.dotScale = 0.5f;
-    stains.sound = "vacuum cleaner.mp3";
-    stains.soundSeconds = 2;
-    stains.soundOnlyOnTarget = true;
-    for (int i = 1; i <= 3; ++i) stains.rubTargets.push_back({numbered("stain", i), {-1, 1}});
+    CleanStep stains = vacuum(2, "waterCleaner", {909, 70}, {-75, -10}, "stain", 3);
     stains.entry = {{.id = "waterCleaner", .seconds = 1, .to = eng::Vec2{909, 70}}};
     stains.instruction = "Clean the Water Stains";
     stains.exit = {{.id = "waterCleaner", .seconds = 1, .to = eng::Vec2{1500, 70}}};

@@ -217,4 +217,10 @@ struct CleaningLevelData {
     float endBurstDelay = 1;
 };
 
+// Builders the levels share: "web" 2 gives "web2"; a rub step with its tool and the tool's home; a tap step on a
+// target that may open a popup.
+std::string numbered(const char* prefix, int n);
+CleanStep rubStep(int number, int subStep, const std::string& popup, const std::string& tool, eng::Vec2 home);
+CleanStep tapStep(int number, const std::string& target, const std::string& opens);
+
 }  // namespace cleaning
