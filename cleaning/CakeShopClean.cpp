@@ -13,6 +13,8 @@ constexpr eng::Vec2 kPlateSlots[] = {{257, 580}, {256, 578}, {258, 578}, {256, 5
 constexpr eng::Vec2 kPlateIn{257, 552};
 constexpr eng::Vec2 kPlateAway{-243, 552};
 constexpr float kAwayX = 1500;
+// The close-ups stand over the counter's front (z 10), so nothing of the shop shows through them.
+constexpr int kPopupZ = 11;
 
 // The dim backdrop every close-up of this level lies on.
 CleanPicture backdrop(const std::string& popup) {
@@ -34,7 +36,9 @@ void addPictures(CleaningLevelData& d) {
     p.push_back({.file = "CakeShop_Bg_3.png", .at = {562, 255}, .z = 10});
     const eng::Vec2 dirt[] = {{498, 400}, {731, 183}, {434, 79}};
     for (int i = 1; i <= 3; ++i)
-        p.push_back({.id = numbered("dirt", i), .file = format("CakeShopClean_Dirt%d.png", i), .at = dirt[i - 1]});
+        // In front of the goods, so the spots show over them.
+        p.push_back(
+            {.id = numbered("dirt", i), .file = format("CakeShopClean_Dirt%d.png", i), .at = dirt[i - 1], .z = 1});
     p.push_back({.id = "bin", .file = "CupCake_CleanDustbin.png", .at = {1500, -40}, .z = 2});
     p.push_back({.id = "sponge", .file = "CakeShopClean_Tool1.png", .at = {1488, 147}, .z = 2});
     p.push_back({.id = "plate", .file = "CupCake_Plate.png", .at = kPlateAway, .z = 2});
@@ -54,7 +58,7 @@ void addPictures(CleaningLevelData& d) {
     }
 
     // The menu board's close-up: dirt under a water film, two webs, three tools waiting right of the screen.
-    d.popups.push_back({"cleaningPopup", 5});
+    d.popups.push_back({"cleaningPopup", kPopupZ});
     p.push_back(backdrop("cleaningPopup"));
     p.push_back({.file = "CakeShop_Popup.png", .at = {513, 347}, .popup = "cleaningPopup"});
     p.push_back({.file = "CakeShop_PopupStand.png", .at = {512, 361}, .popup = "cleaningPopup"});
@@ -83,7 +87,7 @@ void addPictures(CleaningLevelData& d) {
                      .popup = "cleaningPopup"});
 
     // The cake's close-up: five toppings to choose from and a close button that shows once one is chosen.
-    d.popups.push_back({"toppingPopup", 5});
+    d.popups.push_back({"toppingPopup", kPopupZ});
     p.push_back(backdrop("toppingPopup"));
     p.push_back({.file = "CupCake_Popup.png", .at = {513, 347}, .popup = "toppingPopup"});
     p.push_back(
@@ -99,7 +103,7 @@ void addPictures(CleaningLevelData& d) {
                      .popup = "toppingPopup"});
 
     // The board's close-up: a title to write and eight areas to colour.
-    d.popups.push_back({"boardPopup", 5});
+    d.popups.push_back({"boardPopup", kPopupZ});
     p.push_back(backdrop("boardPopup"));
     p.push_back({.file = "CakeShop_Popup.png", .at = {514, 347}, .popup = "boardPopup"});
     p.push_back({.id = "popBoard", .file = "CakeShop_PopBoard.png", .at = {512, 358}, .popup = "boardPopup"});

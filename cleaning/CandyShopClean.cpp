@@ -325,6 +325,7 @@ void addSteps(CleaningLevelData& d) {
     for (int i = 1; i <= kRackJars; ++i)
         fulls.entry.push_back(
             {.id = numbered("candyJar", i), .delay = 1.5f, .seconds = 0.5f, .to = kPlateSpots[i - 1], .opacity = 255});
+    fulls.arrowPoints = {{886, 142}};  // one arrow over the plate
     fulls.instruction = "Put Candy jars in Reck";
     fulls.speakAtStart = true;
     fulls.exit = {{.id = "candyPlate", .delay = 1, .seconds = 0.5f, .to = kPlateGone}};

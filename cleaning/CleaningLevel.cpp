@@ -97,8 +97,8 @@ bool CleaningLevel::build() {
     buildPictures();
     getObjectPostion();
     CreateObjects();
-    const float opening = runMoves(data_.opening);
-    after(opening, [this] { startStep(0); });
+    runMoves(data_.opening);
+    startStep(0);
     return true;
 }
 

@@ -200,7 +200,7 @@ struct CleaningLevelData {
     ArrowStyle arrows;
     int arrowCount = 17;
     std::vector<CleanStep> steps{};
-    // Run once the layout stands; the first step starts when they are over.
+    // Run once the layout stands, as the first step starts.
     std::vector<CleanMove> opening{};
     // The gates each touch handler tests; touch-began may first silence the last voice clip. A release is never
     // gated: one that comes while the exit popup is up sends what is held home.

@@ -103,7 +103,6 @@ std::string playStep(const CleaningLevelData& level, int index) {
 std::string playSteps(const CleaningLevelData& level, int first, int last) {
     const int end = last < 0 ? static_cast<int>(level.steps.size()) : last;
     std::ostringstream o;
-    if (first == 0) o << "wait " << movesEnd(level.opening) + 0.1f << "\n";
     for (int i = first; i < end; ++i) {
         const CleanStep& s = level.steps[i];
         o << "wait " << entrySeconds(s) + 0.1f << "\n" << playStep(level, i);

@@ -9,7 +9,7 @@ namespace testing_support {
 
 // The design place a picture of the level is built at (shelf pictures by their shelf id).
 eng::Vec2 placeOf(const cleaning::CleaningLevelData& level, const std::string& id);
-// Waits for the level's opening and plays its steps from `first` up to (not including) `last`, each as a child
+// Plays the level's steps from `first` up to (not including) `last`, each as a child
 // would: every piece into the bin, every target rubbed exactly as often as it needs, every good onto its place.
 // With last < 0 it plays to the end and waits for the level-complete popup.
 std::string playSteps(const cleaning::CleaningLevelData& level, int first = 0, int last = -1);
