@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "cleaning/CakeShopClean.hpp"
 #include "shell/GameState.hpp"
@@ -16,14 +17,22 @@ namespace {
 
 class CleaningFrame : public SceneFixture {
 protected:
+    // A later start with coins in the wallet, so the exit popup leads back to the shop strip.
+    void SetUp() override {
+        SceneFixture::SetUp();
+        beforeLaunch("pref FirstStart bool true\npref isfristtime bool true\npref BOOL_coins int 100\n");
+    }
     // The level opened as the shop strip opens it, its bin in.
     CakeShopClean* openCake() {
+        openLevel("CakeShopClean", 9);
+        return layer<CakeShopClean>();
+    }
+    void openLevel(const std::string& className, int level) {
         launch();
         isCleaninglevel = true;
-        whichLevel = 9;
-        open("CakeShopClean");
+        whichLevel = level;
+        open(className);
         wait(2.1);
-        return layer<CakeShopClean>();
     }
     // Plays the level's steps before `index`, each waited out.
     void playUpTo(int index) {
@@ -103,16 +112,58 @@ TEST_F(CleaningFrame, APopupTakesNoTouchUntilItIsFullyOpen) {
     EXPECT_EQ(level->lastChoice, 3);
 }
 
-TEST_F(CleaningFrame, LoopingSoundsStopWhenTheLevelIsSkipped) {
-    CakeShopClean* level = openCake();
-    ASSERT_NE(level, nullptr);
-    const unsigned id = level->playLoop("vacuum cleaner.mp3");
-    tap(960, 621);
-    frame();
-    const auto& records = audio().records;
-    EXPECT_TRUE(std::any_of(records.begin(), records.end(), [&](const auto& r) {
-        return r.op == "stop" && r.id == id;
-    })) << "stopped as the skip makes the level inert, before the shop opens";
-    wait(1.2);
-    EXPECT_EQ(sceneName(), "CakeShop");
+TEST_F(CleaningFrame, LoopingSoundsStopAsTheLevelIsLeft) {
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+        const char* next;
+        bool marked;
+    };
+    // The confirm first: it leaves the level unmarked, which the skip then marks.
+    const Case cases[] = {
+        {"exit popup's confirm",
+         [this] {
+             backKey();
+             wait(0.2);
+             tap(670, 115);
+         },
+         "LevelScreen", false},
+        {"skip", [this] { tap(960, 621); }, "CakeShop", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CakeShopClean* level = openCake();
+        ASSERT_NE(level, nullptr);
+        const unsigned id = level->playLoop("vacuum cleaner.mp3");
+        audio().records.clear();
+        c.leave();
+        frame();
+        const auto& records = audio().records;
+        EXPECT_TRUE(std::any_of(records.begin(), records.end(), [&](const auto& r) {
+            return (r.op == "stop" && r.id == id) || r.op == "stopAll";
+        })) << "stopped as the level becomes inert, before the next scene opens";
+        wait(1.2);
+        EXPECT_EQ(sceneName(), c.next);
+        EXPECT_EQ(store().find("LevelCleaningDone9") != std::string::npos, c.marked);
+    }
+}
+
+TEST_F(CleaningFrame, TheBackKeyStopsSoundsOnlyWhereTheLevelSaysSo) {
+    struct Case {
+        const char* level;
+        int number;
+        int stops;
+    };
+    for (const Case& c : {Case{"CakeShopClean", 9, 0}, Case{"CandyShopClean", 15, 1}}) {
+        SCOPED_TRACE(c.level);
+        openLevel(c.level, c.number);
+        const int before = stopAllCount();
+        backKey();
+        frame();
+        EXPECT_EQ(stopAllCount() - before, c.stops);
+        EXPECT_TRUE(isExitShow) << "the control layer opens the exit popup";
+        tap(910, 115);
+        wait(0.1);
+        EXPECT_FALSE(isExitShow);
+    }
 }

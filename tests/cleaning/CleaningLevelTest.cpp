@@ -53,7 +53,9 @@ std::string shopName(int level) { return level == 9 ? "CakeShop" : "CandyShop"; 
 TEST(CleaningLevels, EachPlaysToItsEndAndItsShopThenOpensFromTheStrip) {
     for (const Level* l : {&cake(), &candy()}) {
         SCOPED_TRACE(l->name);
-        PlayResult r = play(intoLevel(*l) + "state\n" + playSteps(l->data) + ShopPage + "store\n" + ShopButton +
+        // The skip button is gone at the end: a tap there marks nothing.
+        PlayResult r = play(intoLevel(*l) + "state\n" + playSteps(l->data) + SkipButton + "wait 0.7\n" + ShopPage +
+                            "store\n" + ShopButton +
                             "wait 0.7\nstate\nstore\n"
                             // Back from the shop to the strip, which slides to where it was: the front opens the shop.
                             "key back\nwait 1.6\ntap 269 456\nwait 2.7\ntap " +
