@@ -1,0 +1,151 @@
+#include "desktop/Inscriber.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "desktop/Looks.hpp"
+#include "engine/Engine.hpp"
+
+namespace desktop {
+
+namespace {
+// Drawn over at least this much (of 255), words under it would only show through a crack.
+constexpr int kHides = 160;
+constexpr float kFarOut = 100000;
+
+bool sane(eng::Vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < kFarOut && std::fabs(p.y) < kFarOut;
+}
+}  // namespace
+
+Inscriber::~Inscriber() {
+    for (auto& [k, t] : texts_)
+        if (t.tex) SDL_DestroyTexture(t.tex);
+}
+
+void Inscriber::begin(int outW, int outH) {
+    outW_ = outW;
+    outH_ = outH;
+    covers_.clear();
+    pending_.clear();
+}
+
+void Inscriber::cover(const eng::Affine& m, const eng::Rect& local, int alpha) {
+    if (alpha < kHides || local.isEmpty()) return;
+    Box b{1e30f, 1e30f, -1e30f, -1e30f};
+    for (eng::Vec2 q : {eng::Vec2(local.getMinX(), local.getMinY()), eng::Vec2(local.getMaxX(), local.getMinY()),
+                        eng::Vec2(local.getMaxX(), local.getMaxY()), eng::Vec2(local.getMinX(), local.getMaxY())}) {
+        eng::Vec2 p = m.apply(q);
+        if (!sane(p)) return;
+        b.x0 = std::min(b.x0, p.x), b.y0 = std::min(b.y0, p.y), b.x1 = std::max(b.x1, p.x), b.y1 = std::max(b.y1, p.y);
+    }
+    if (b.x1 < 0 || b.y1 < 0 || b.x0 > static_cast<float>(outW_) || b.y0 > static_cast<float>(outH_)) return;
+    covers_.push_back(b);
+}
+
+const Inscriber::Words& Inscriber::wordsOf(const std::string& picture) {
+    auto it = words_.find(picture);
+    if (it != words_.end()) return it->second;
+    Words w;
+    eng::Size size = eng::assets().pictureSize(picture);
+    w.w = std::clamp(static_cast<int>(std::lround(size.width)), 1, 2048);
+    w.h = std::clamp(static_cast<int>(std::lround(size.height)), 1, 2048);
+    const Look* look = Looks::ofFolder(eng::assets().root()).find(picture);
+    w.list = placeholderWords(picture, w.w, w.h, look, fonts_);
+    return words_.emplace(picture, std::move(w)).first->second;
+}
+
+const Inscriber::Text& Inscriber::text(const Inscription& words, int px) {
+    std::string key = words.text + '\x1f' + std::to_string(px) + (words.halo ? "h" : "");
+    auto it = texts_.find(key);
+    if (it != texts_.end()) return it->second;
+    if (texts_.size() > 800) {
+        for (auto& [k, t] : texts_)
+            if (t.tex) SDL_DestroyTexture(t.tex);
+        texts_.clear();
+    }
+    Text t;
+    if (TTF_Font* f = fonts_.font("", px)) {
+        TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
+        SDL_Surface* ink = TTF_RenderUTF8_Blended_Wrapped(f, words.text.c_str(), {255, 255, 255, 255}, 0);
+        if (ink && words.halo) {
+            // The words in white over their own dark outline, so they read on any colour under them.
+            int rim = std::max(1, px / 10);
+            TTF_SetFontOutline(f, rim);
+            SDL_Surface* dark = TTF_RenderUTF8_Blended_Wrapped(f, words.text.c_str(), {0, 0, 0, 255}, 0);
+            TTF_SetFontOutline(f, 0);
+            if (dark) {
+                SDL_Rect at{rim, rim, ink->w, ink->h};
+                SDL_SetSurfaceBlendMode(ink, SDL_BLENDMODE_BLEND);
+                SDL_BlitSurface(ink, nullptr, dark, &at);
+                SDL_FreeSurface(ink);
+                ink = dark;
+            }
+        }
+        if (ink) {
+            t.tex = SDL_CreateTextureFromSurface(r_, ink);
+            t.w = ink->w;
+            t.h = ink->h;
+            SDL_FreeSurface(ink);
+            if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+        }
+    }
+    return texts_.emplace(key, t).first->second;
+}
+
+void Inscriber::inscribe(const std::string& picture, const eng::Affine& m, eng::Size content, bool flipX, bool flipY,
+                         eng::Color4B tint) {
+    if (tint.a == 0 || !(content.width > 0) || !(content.height > 0)) return;
+    const Words& words = wordsOf(picture);
+    if (words.list.empty()) return;
+    float fx = content.width / static_cast<float>(words.w), fy = content.height / static_cast<float>(words.h);
+    float k = std::sqrt(std::fabs(m.a * m.d - m.b * m.c) * fx * fy);
+    if (!(k > 0) || !std::isfinite(k)) return;
+    // Upright on the screen: a mirrored sprite's words are turned the way that reads, never mirrored.
+    float angle = std::atan2(m.b, m.a) * 180.0f / static_cast<float>(M_PI);
+    if (m.a * m.d - m.b * m.c > 0) angle = std::fabs(angle) > 90 ? angle - std::copysign(180.0f, angle) : angle;
+    for (const Inscription& ins : words.list) {
+        int px = static_cast<int>(std::lround(ins.size * k));
+        if (px < 5) continue;
+        float lx = ins.centre.x * fx, ly = ins.centre.y * fy;
+        if (flipX) lx = content.width - lx;
+        if (flipY) ly = content.height - ly;
+        eng::Vec2 at = m.apply({lx, ly});
+        if (!sane(at)) continue;
+        const Text& t = text(ins, std::min(px, 400));
+        if (!t.tex) continue;
+        float hw = t.w / 2.0f, hh = t.h / 2.0f;
+        pending_.push_back({&ins, at, angle, px, tint.a, covers_.size(), {at.x - hw, at.y - hh, at.x + hw, at.y + hh}});
+    }
+}
+
+bool Inscriber::hidden(const Pending& p) const {
+    float area = (p.box.x1 - p.box.x0) * (p.box.y1 - p.box.y0);
+    for (size_t i = p.coversBefore; i < covers_.size(); ++i) {
+        const Box& c = covers_[i];
+        if (p.at.x >= c.x0 && p.at.x <= c.x1 && p.at.y >= c.y0 && p.at.y <= c.y1) return true;
+        float ix = std::min(p.box.x1, c.x1) - std::max(p.box.x0, c.x0);
+        float iy = std::min(p.box.y1, c.y1) - std::max(p.box.y0, c.y0);
+        if (ix > 0 && iy > 0 && ix * iy > 0.6f * area) return true;
+    }
+    return false;
+}
+
+void Inscriber::flush() {
+    for (const Pending& p : pending_) {
+        if (hidden(p)) continue;
+        const Text& t = text(*p.words, std::min(p.px, 400));
+        if (!t.tex) continue;
+        SDL_FRect dst{p.at.x - t.w / 2.0f, p.at.y - t.h / 2.0f, static_cast<float>(t.w), static_cast<float>(t.h)};
+        SDL_SetTextureColorMod(t.tex, p.words->ink.r, p.words->ink.g, p.words->ink.b);
+        SDL_SetTextureAlphaMod(t.tex, p.alpha);
+        SDL_RenderCopyExF(r_, t.tex, nullptr, &dst, p.angle, nullptr, SDL_FLIP_NONE);
+    }
+    pending_.clear();
+    covers_.clear();
+}
+
+}  // namespace desktop
