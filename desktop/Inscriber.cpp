@@ -58,8 +58,9 @@ const Inscriber::Words& Inscriber::wordsOf(const std::string& picture) {
     return words_.emplace(picture, std::move(w)).first->second;
 }
 
-const Inscriber::Text& Inscriber::text(const Inscription& words, int px) {
-    std::string key = words.text + '\x1f' + std::to_string(px) + (words.halo ? "h" : "");
+const Inscriber::Text& Inscriber::text(const std::string& words, bool halo, int px) {
+    px = std::min(px, 400);
+    std::string key = words + '\x1f' + std::to_string(px) + (halo ? "h" : "");
     auto it = texts_.find(key);
     if (it != texts_.end()) return it->second;
     if (texts_.size() > 800) {
@@ -70,12 +71,12 @@ const Inscriber::Text& Inscriber::text(const Inscription& words, int px) {
     Text t;
     if (TTF_Font* f = fonts_.font("", px)) {
         TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
-        SDL_Surface* ink = TTF_RenderUTF8_Blended_Wrapped(f, words.text.c_str(), {255, 255, 255, 255}, 0);
-        if (ink && words.halo) {
+        SDL_Surface* ink = TTF_RenderUTF8_Blended_Wrapped(f, words.c_str(), {255, 255, 255, 255}, 0);
+        if (ink && halo) {
             // The words in white over their own dark outline, so they read on any colour under them.
             int rim = std::max(1, px / 10);
             TTF_SetFontOutline(f, rim);
-            SDL_Surface* dark = TTF_RenderUTF8_Blended_Wrapped(f, words.text.c_str(), {0, 0, 0, 255}, 0);
+            SDL_Surface* dark = TTF_RenderUTF8_Blended_Wrapped(f, words.c_str(), {0, 0, 0, 255}, 0);
             TTF_SetFontOutline(f, 0);
             if (dark) {
                 SDL_Rect at{rim, rim, ink->w, ink->h};
@@ -115,34 +116,74 @@ void Inscriber::inscribe(const std::string& picture, const eng::Affine& m, eng::
         if (flipY) ly = content.height - ly;
         eng::Vec2 at = m.apply({lx, ly});
         if (!sane(at)) continue;
-        const Text& t = text(ins, std::min(px, 400));
+        const Text& t = text(ins.text, ins.halo, px);
         if (!t.tex) continue;
         float hw = t.w / 2.0f, hh = t.h / 2.0f;
-        pending_.push_back({&ins, at, angle, px, tint.a, covers_.size(), {at.x - hw, at.y - hh, at.x + hw, at.y + hh}});
+        pending_.push_back(
+            {&ins, at, angle, px, px / ins.size, tint.a, covers_.size(), {at.x - hw, at.y - hh, at.x + hw, at.y + hh}});
     }
 }
 
-bool Inscriber::hidden(const Pending& p) const {
-    float area = (p.box.x1 - p.box.x0) * (p.box.y1 - p.box.y0);
+Inscriber::Box Inscriber::freePart(const Pending& p) const {
+    const Box none{0, 0, 0, 0};
+    Box free = p.box;
     for (size_t i = p.coversBefore; i < covers_.size(); ++i) {
         const Box& c = covers_[i];
-        if (p.at.x >= c.x0 && p.at.x <= c.x1 && p.at.y >= c.y0 && p.at.y <= c.y1) return true;
-        float ix = std::min(p.box.x1, c.x1) - std::max(p.box.x0, c.x0);
-        float iy = std::min(p.box.y1, c.y1) - std::max(p.box.y0, c.y0);
-        if (ix > 0 && iy > 0 && ix * iy > 0.6f * area) return true;
+        if (p.at.x >= c.x0 && p.at.x <= c.x1 && p.at.y >= c.y0 && p.at.y <= c.y1) return none;
+        if (c.x1 <= free.x0 || c.x0 >= free.x1 || c.y1 <= free.y0 || c.y0 >= free.y1) continue;
+        // What is left beside the cover on each side; the largest of them is kept.
+        Box sides[4] = {{free.x0, free.y0, c.x0, free.y1},
+                        {c.x1, free.y0, free.x1, free.y1},
+                        {free.x0, free.y0, free.x1, c.y0},
+                        {free.x0, c.y1, free.x1, free.y1}};
+        float best = 0;
+        Box kept = none;
+        for (const Box& b : sides) {
+            float area = std::max(0.0f, b.x1 - b.x0) * std::max(0.0f, b.y1 - b.y0);
+            if (area > best) best = area, kept = b;
+        }
+        free = kept;
+        if (best <= 0) return none;
     }
-    return false;
+    return free;
+}
+
+void Inscriber::draw(const Text& t, const Inscription& words, eng::Vec2 at, float angle, uint8_t alpha) {
+    if (!t.tex) return;
+    SDL_FRect dst{at.x - t.w / 2.0f, at.y - t.h / 2.0f, static_cast<float>(t.w), static_cast<float>(t.h)};
+    SDL_SetTextureColorMod(t.tex, words.ink.r, words.ink.g, words.ink.b);
+    SDL_SetTextureAlphaMod(t.tex, alpha);
+    SDL_RenderCopyExF(r_, t.tex, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
 }
 
 void Inscriber::flush() {
     for (const Pending& p : pending_) {
-        if (hidden(p)) continue;
-        const Text& t = text(*p.words, std::min(p.px, 400));
-        if (!t.tex) continue;
-        SDL_FRect dst{p.at.x - t.w / 2.0f, p.at.y - t.h / 2.0f, static_cast<float>(t.w), static_cast<float>(t.h)};
-        SDL_SetTextureColorMod(t.tex, p.words->ink.r, p.words->ink.g, p.words->ink.b);
-        SDL_SetTextureAlphaMod(t.tex, p.alpha);
-        SDL_RenderCopyExF(r_, t.tex, nullptr, &dst, p.angle, nullptr, SDL_FLIP_NONE);
+        Box free = freePart(p);
+        if (free.x1 <= free.x0 || free.y1 <= free.y0) continue;
+        const Inscription& w = *p.words;
+        if (free.x0 == p.box.x0 && free.y0 == p.box.y0 && free.x1 == p.box.x1 && free.y1 == p.box.y1) {
+            draw(text(w.text, w.halo, p.px), w, p.at, p.angle, p.alpha);
+            continue;
+        }
+        // Partly covered: fitted again, no larger, into the free part, or left out. Turned words are only
+        // ever left out, as the free part is upright.
+        if (std::fabs(p.angle) > 1) continue;
+        eng::Size box{(free.x1 - free.x0) / p.scale, (free.y1 - free.y0) / p.scale};
+        std::string plain = w.text;
+        std::replace(plain.begin(), plain.end(), '\n', ' ');
+        std::string key = plain + '\x1f' + std::to_string(std::lround(box.width * 4)) + 'x' +
+                          std::to_string(std::lround(box.height * 4)) + '@' + std::to_string(w.size);
+        auto it = refits_.find(key);
+        if (it == refits_.end()) {
+            if (refits_.size() > 2000) refits_.clear();
+            std::pair<std::string, float> fit{"", 0.0f};
+            if (!fitWords(fonts_, plain, box, w.size, fit.first, fit.second)) fit.second = 0;
+            it = refits_.emplace(key, fit).first;
+        }
+        if (!(it->second.second > 0)) continue;
+        int px = static_cast<int>(std::lround(it->second.second * p.scale));
+        if (px < 5) continue;
+        draw(text(it->second.first, w.halo, px), w, {(free.x0 + free.x1) / 2, (free.y0 + free.y1) / 2}, 0, p.alpha);
     }
     pending_.clear();
     covers_.clear();

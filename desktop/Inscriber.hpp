@@ -1,5 +1,6 @@
 #pragma once
-// Writes placeholder tiles' words over a drawn scene, upright and only where no later tile or text covers them.
+// Writes placeholder tiles' words over a drawn scene, upright, and only where no later tile or text covers them:
+// words partly covered move into the part left free, or are left out when they fit nowhere there.
 
 #include <string>
 #include <unordered_map>
@@ -41,6 +42,7 @@ private:
         eng::Vec2 at;  // pixels
         float angle;   // degrees, clockwise on the screen
         int px;
+        float scale;  // pixels per design point
         uint8_t alpha;
         size_t coversBefore;
         Box box;
@@ -60,10 +62,14 @@ private:
     std::vector<Pending> pending_;
     std::unordered_map<std::string, Words> words_;
     std::unordered_map<std::string, Text> texts_;
+    // Words fitted again into a smaller box: their lines and size, or a size of 0 when they fit nowhere.
+    std::unordered_map<std::string, std::pair<std::string, float>> refits_;
 
     const Words& wordsOf(const std::string& picture);
-    const Text& text(const Inscription& words, int px);
-    bool hidden(const Pending& p) const;
+    const Text& text(const std::string& words, bool halo, int px);
+    // The part of the words' box that nothing drawn after them covers; empty when they are to be left out.
+    Box freePart(const Pending& p) const;
+    void draw(const Text& t, const Inscription& words, eng::Vec2 at, float angle, uint8_t alpha);
 };
 
 }  // namespace desktop

@@ -268,8 +268,10 @@ TEST(RendererPlaceholder, WordsStayReadableWhateverTheSpriteDoes) {
     if (!haveFont()) GTEST_SKIP() << "no font to write with";
     AssetFolder f("renderer-words",
                   "plain.png\t200\t120\nflipped.png\t200\t120\nmirrored.png\t200\t120\n"
-                  "cover.png\t100\t100\nunder.png\t200\t120\ntiny.png\t30\t12\nlong.png\t90\t60\n",
+                  "cover.png\t100\t100\nunder.png\t200\t120\ntiny.png\t30\t12\nlong.png\t90\t60\n"
+                  "side.png\t240\t100\nwall.png\t110\t100\n",
                   "plain.png\tcaption\tL\nflipped.png\tcaption\tL\nmirrored.png\tcaption\tL\n"
+                  "side.png\tcaption\tMoved words\nwall.png\tcaption\t-\n"
                   "under.png\tcaption\tHidden words\n"
                   "plain.png\tfill\t30\t30\t30\nflipped.png\tfill\t30\t30\t30\nmirrored.png\tfill\t30\t30\t30\n");
     f.place("plain.png", 150, 650);
@@ -279,6 +281,8 @@ TEST(RendererPlaceholder, WordsStayReadableWhateverTheSpriteDoes) {
     f.place("cover.png", 200, 300);  // over the middle of the tile under it
     f.place("tiny.png", 600, 300);
     f.place("long.png", 800, 300);
+    f.place("side.png", 400, 120);  // x 280 to 520
+    f.place("wall.png", 470, 120);  // over its right part, x 415 to 525, short of its middle
     Pixels p = f.draw();
 
     // An "L" has more ink on its left half than on its right: never mirrored.
@@ -302,6 +306,9 @@ TEST(RendererPlaceholder, WordsStayReadableWhateverTheSpriteDoes) {
     EXPECT_EQ(outside(600, 300, 15, 6), 0);
     EXPECT_EQ(outside(800, 300, 45, 30), 0);
     EXPECT_GT(inkIn(p, 758, 273, 842, 327, Renderer::placeholderColour("long.png")), 30);
+    // Words partly covered move into the part left free, over nothing drawn after them.
+    EXPECT_GT(inkIn(p, 284, 80, 412, 160, Renderer::placeholderColour("side.png")), 30);
+    EXPECT_EQ(inkIn(p, 418, 73, 522, 167, Renderer::placeholderColour("wall.png")), 0);
 }
 
 TEST(RendererPlaceholder, ARealPngWinsOverItsPlaceholderAndLook) {
