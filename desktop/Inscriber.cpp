@@ -97,6 +97,37 @@ const Inscriber::Text& Inscriber::text(const std::string& words, bool halo, int 
     return texts_.emplace(key, t).first->second;
 }
 
+const Inscriber::Text& Inscriber::glyph(const std::string& emoji) {
+    std::string key = "\x1e" + emoji;
+    auto it = texts_.find(key);
+    if (it != texts_.end()) return it->second;
+    Text t;
+    if (TTF_Font* f = fonts_.emoji()) {
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, emoji.c_str(), {255, 255, 255, 255})) {
+            t.tex = SDL_CreateTextureFromSurface(r_, s);
+            t.w = s->w;
+            t.h = s->h;
+            SDL_FreeSurface(s);
+            if (t.tex) {
+                SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+            }
+        }
+    }
+    return texts_.emplace(key, t).first->second;
+}
+
+const Inscriber::Text& Inscriber::drawable(const Inscription& words, int px, float& w, float& h) {
+    const Text& t = words.glyph ? glyph(words.text) : text(words.text, words.halo, px);
+    w = static_cast<float>(t.w);
+    h = static_cast<float>(t.h);
+    if (words.glyph && t.h > 0) {
+        w = w * static_cast<float>(px) / h;
+        h = static_cast<float>(px);
+    }
+    return t;
+}
+
 void Inscriber::inscribe(const std::string& picture, const eng::Affine& m, eng::Size content, bool flipX, bool flipY,
                          eng::Color4B tint) {
     if (tint.a == 0 || !(content.width > 0) || !(content.height > 0)) return;
@@ -116,9 +147,10 @@ void Inscriber::inscribe(const std::string& picture, const eng::Affine& m, eng::
         if (flipY) ly = content.height - ly;
         eng::Vec2 at = m.apply({lx, ly});
         if (!sane(at)) continue;
-        const Text& t = text(ins.text, ins.halo, px);
+        float tw = 0, th = 0;
+        const Text& t = drawable(ins, px, tw, th);
         if (!t.tex) continue;
-        float hw = t.w / 2.0f, hh = t.h / 2.0f;
+        float hw = tw / 2, hh = th / 2;
         pending_.push_back(
             {&ins, at, angle, px, px / ins.size, tint.a, covers_.size(), {at.x - hw, at.y - hh, at.x + hw, at.y + hh}});
     }
@@ -148,9 +180,10 @@ Inscriber::Box Inscriber::freePart(const Pending& p) const {
     return free;
 }
 
-void Inscriber::draw(const Text& t, const Inscription& words, eng::Vec2 at, float angle, uint8_t alpha) {
+void Inscriber::draw(const Text& t, float w, float h, const Inscription& words, eng::Vec2 at, float angle,
+                     uint8_t alpha) {
     if (!t.tex) return;
-    SDL_FRect dst{at.x - t.w / 2.0f, at.y - t.h / 2.0f, static_cast<float>(t.w), static_cast<float>(t.h)};
+    SDL_FRect dst{at.x - w / 2, at.y - h / 2, w, h};
     SDL_SetTextureColorMod(t.tex, words.ink.r, words.ink.g, words.ink.b);
     SDL_SetTextureAlphaMod(t.tex, alpha);
     SDL_RenderCopyExF(r_, t.tex, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
@@ -162,12 +195,14 @@ void Inscriber::flush() {
         if (free.x1 <= free.x0 || free.y1 <= free.y0) continue;
         const Inscription& w = *p.words;
         if (free.x0 == p.box.x0 && free.y0 == p.box.y0 && free.x1 == p.box.x1 && free.y1 == p.box.y1) {
-            draw(text(w.text, w.halo, p.px), w, p.at, p.angle, p.alpha);
+            float tw = 0, th = 0;
+            const Text& t = drawable(w, p.px, tw, th);
+            draw(t, tw, th, w, p.at, p.angle, p.alpha);
             continue;
         }
-        // Partly covered: fitted again, no larger, into the free part, or left out. Turned words are only
-        // ever left out, as the free part is upright.
-        if (std::fabs(p.angle) > 1) continue;
+        // Partly covered: fitted again, no larger, into the free part, or left out. Turned words and glyphs
+        // are only ever left out, as the free part is upright.
+        if (std::fabs(p.angle) > 1 || w.glyph) continue;
         eng::Size box{(free.x1 - free.x0) / p.scale, (free.y1 - free.y0) / p.scale};
         std::string plain = w.text;
         std::replace(plain.begin(), plain.end(), '\n', ' ');
@@ -183,7 +218,9 @@ void Inscriber::flush() {
         if (!(it->second.second > 0)) continue;
         int px = static_cast<int>(std::lround(it->second.second * p.scale));
         if (px < 5) continue;
-        draw(text(it->second.first, w.halo, px), w, {(free.x0 + free.x1) / 2, (free.y0 + free.y1) / 2}, 0, p.alpha);
+        const Text& t = text(it->second.first, w.halo, px);
+        draw(t, static_cast<float>(t.w), static_cast<float>(t.h), w, {(free.x0 + free.x1) / 2, (free.y0 + free.y1) / 2},
+             0, p.alpha);
     }
     pending_.clear();
     covers_.clear();

@@ -67,9 +67,12 @@ private:
 
     const Words& wordsOf(const std::string& picture);
     const Text& text(const std::string& words, bool halo, int px);
+    const Text& glyph(const std::string& emoji);
+    // The words' picture for a size in pixels: text drawn at that size, a glyph scaled to that height.
+    const Text& drawable(const Inscription& words, int px, float& w, float& h);
     // The part of the words' box that nothing drawn after them covers; empty when they are to be left out.
     Box freePart(const Pending& p) const;
-    void draw(const Text& t, const Inscription& words, eng::Vec2 at, float angle, uint8_t alpha);
+    void draw(const Text& t, float w, float h, const Inscription& words, eng::Vec2 at, float angle, uint8_t alpha);
 };
 
 }  // namespace desktop

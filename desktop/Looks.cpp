@@ -80,6 +80,12 @@ void Looks::read(std::istream& in, std::vector<Problem>& problems) {
             }
             look.hasCaption = true;
             look.caption = v.empty() || v[0] == "-" ? std::string() : unescape(v[0]);
+        } else if (kind == "glyph") {
+            if (v.size() != 1 || v[0].empty()) {
+                bad("glyph takes one emoji");
+                continue;
+            }
+            look.glyph = v[0];
         } else if (kind == "shape") {
             if (v.size() != 1 || (v[0] != "box" && v[0] != "round")) {
                 bad("shape is box or round");

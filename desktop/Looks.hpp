@@ -26,6 +26,7 @@ struct LookMark {
 struct Look {
     bool hasCaption = false;
     std::string caption;  // empty with hasCaption: the tile shows no words
+    std::string glyph;    // a colour emoji over the caption, drawn when such a font is installed
     TileShape shape = TileShape::Box;
     SeeThrough see = SeeThrough::Solid;
     bool hasFill = false;

@@ -18,7 +18,8 @@ struct Inscription {
     eng::Vec2 centre;
     float size = 0;  // design points
     eng::Color3B ink;
-    bool halo = false;  // a dark rim, for words over a see-through tile
+    bool halo = false;   // a dark rim, for words over a see-through tile
+    bool glyph = false;  // a colour emoji, size its height
 };
 
 struct PlaceholderTile {
@@ -33,7 +34,8 @@ std::string readableName(const std::string& picture);
 // The tile of a picture of that size (in pixels, one a design point) in its look, or the default look.
 PlaceholderTile drawPlaceholderTile(const std::string& picture, int width, int height, const Look* look);
 
-// The caption and marks of a picture's tile, fitted inside it; those that fit nowhere are left out.
+// The glyph, caption and marks of a picture's tile, fitted inside it; those that fit nowhere are left out. The
+// glyph takes the upper part of the tile over the caption when the book has a colour emoji face.
 std::vector<Inscription> placeholderWords(const std::string& picture, int width, int height, const Look* look,
                                           FontBook& fonts);
 

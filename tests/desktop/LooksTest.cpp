@@ -53,7 +53,8 @@ TEST(LooksTable, BadLinesAreNamedByNumberAndTheRestIsRead) {
         "b.png\tmark\tx\t2\tA\n"            // 12
         "b.png\tsee\toutline\n"             // 13
         "d.png\tcaption\t-\n"               // 14
-        "e.png\tcaption\tTwo\\nlines\n");
+        "e.png\tcaption\tTwo\\nlines\n"
+        "e.png\tglyph\t🍎\n");
     Looks looks;
     std::vector<Looks::Problem> problems;
     looks.read(in, problems);
@@ -72,6 +73,7 @@ TEST(LooksTable, BadLinesAreNamedByNumberAndTheRestIsRead) {
     EXPECT_TRUE(looks.find("d.png")->hasCaption);
     EXPECT_EQ(looks.find("d.png")->caption, "") << "a dash shows no words";
     EXPECT_EQ(looks.find("e.png")->caption, "Two\nlines");
+    EXPECT_EQ(looks.find("e.png")->glyph, "🍎");
     EXPECT_EQ(looks.find("f.png"), nullptr);
 }
 

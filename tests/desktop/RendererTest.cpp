@@ -323,3 +323,25 @@ TEST(RendererPlaceholder, ARealPngWinsOverItsPlaceholderAndLook) {
     EXPECT_EQ(inkIn(p, 512 - 48, 384 - 48, 512 + 48, 384 + 48, {10, 200, 30}, 3), 0)
         << "the picture itself, with no caption, key or outline";
 }
+
+TEST(RendererPlaceholder, AGlyphStandsOverTheCaptionWhenAColourEmojiFontIsThere) {
+    if (!haveFont()) GTEST_SKIP() << "no font to write with";
+    AssetFolder f("renderer-glyph", "fruit.png\t200\t200\n",
+                  "fruit.png\tcaption\tApple\nfruit.png\tglyph\t🍎\nfruit.png\tfill\t128\t128\t128\n");
+    f.place("fruit.png", 512, 384);  // y 284 to 484
+    Pixels p = f.draw();
+    const eng::Color3B grey(128, 128, 128);
+    int red = 0;
+    for (float x = 432; x < 592; ++x)
+        for (float y = 400; y < 480; ++y) {
+            eng::Color4B c = p.at(x, y);
+            if (c.r > 180 && c.g < 120 && c.b < 120) ++red;
+        }
+    if (desktop::FontBook::emojiPath().empty()) {
+        EXPECT_EQ(red, 0);
+        EXPECT_GT(inkIn(p, 440, 370, 584, 398, grey), 20) << "the caption alone, in the middle";
+    } else {
+        EXPECT_GT(red, 200) << "the apple in colour, in the upper part";
+        EXPECT_GT(inkIn(p, 440, 320, 584, 350, grey), 20) << "the caption under it";
+    }
+}
