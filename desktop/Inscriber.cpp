@@ -14,6 +14,8 @@ namespace desktop {
 namespace {
 // Drawn over at least this much (of 255), words under it would only show through a crack.
 constexpr int kHides = 160;
+// Fainter than this, something drawn over words leaves them as they are.
+constexpr int kShades = 30;
 constexpr float kFarOut = 100000;
 
 bool sane(eng::Vec2 p) {
@@ -30,11 +32,12 @@ void Inscriber::begin(int outW, int outH) {
     outW_ = outW;
     outH_ = outH;
     covers_.clear();
+    shades_.clear();
     pending_.clear();
 }
 
 void Inscriber::cover(const eng::Affine& m, const eng::Rect& local, int alpha) {
-    if (alpha < kHides || local.isEmpty()) return;
+    if (alpha < kShades || local.isEmpty()) return;
     Box b{1e30f, 1e30f, -1e30f, -1e30f};
     for (eng::Vec2 q : {eng::Vec2(local.getMinX(), local.getMinY()), eng::Vec2(local.getMaxX(), local.getMinY()),
                         eng::Vec2(local.getMaxX(), local.getMaxY()), eng::Vec2(local.getMinX(), local.getMaxY())}) {
@@ -42,8 +45,13 @@ void Inscriber::cover(const eng::Affine& m, const eng::Rect& local, int alpha) {
         if (!sane(p)) return;
         b.x0 = std::min(b.x0, p.x), b.y0 = std::min(b.y0, p.y), b.x1 = std::max(b.x1, p.x), b.y1 = std::max(b.y1, p.y);
     }
+    // A node scaled to nothing covers nothing.
+    if (b.x1 - b.x0 < 1 || b.y1 - b.y0 < 1) return;
     if (b.x1 < 0 || b.y1 < 0 || b.x0 > static_cast<float>(outW_) || b.y0 > static_cast<float>(outH_)) return;
-    covers_.push_back(b);
+    if (alpha >= kHides)
+        covers_.push_back(b);
+    else
+        shades_.push_back({b, alpha});
 }
 
 const Inscriber::Words& Inscriber::wordsOf(const std::string& picture) {
@@ -151,8 +159,15 @@ void Inscriber::inscribe(const std::string& picture, const eng::Affine& m, eng::
         const Text& t = drawable(ins, px, tw, th);
         if (!t.tex) continue;
         float hw = tw / 2, hh = th / 2;
-        pending_.push_back(
-            {&ins, at, angle, px, px / ins.size, tint.a, covers_.size(), {at.x - hw, at.y - hh, at.x + hw, at.y + hh}});
+        pending_.push_back({&ins,
+                            at,
+                            angle,
+                            px,
+                            px / ins.size,
+                            tint.a,
+                            covers_.size(),
+                            shades_.size(),
+                            {at.x - hw, at.y - hh, at.x + hw, at.y + hh}});
     }
 }
 
@@ -189,10 +204,22 @@ void Inscriber::draw(const Text& t, float w, float h, const Inscription& words, 
     SDL_RenderCopyExF(r_, t.tex, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
 }
 
+uint8_t Inscriber::shaded(const Pending& p) const {
+    float alpha = p.alpha;
+    for (size_t i = p.shadesBefore; i < shades_.size(); ++i) {
+        const Box& c = shades_[i].box;
+        if (p.at.x >= c.x0 && p.at.x <= c.x1 && p.at.y >= c.y0 && p.at.y <= c.y1)
+            alpha *= 1.0f - static_cast<float>(shades_[i].alpha) / 255.0f;
+    }
+    return static_cast<uint8_t>(std::clamp(std::lround(alpha), 0L, 255L));
+}
+
 void Inscriber::flush() {
-    for (const Pending& p : pending_) {
+    for (Pending& p : pending_) {
         Box free = freePart(p);
         if (free.x1 <= free.x0 || free.y1 <= free.y0) continue;
+        p.alpha = shaded(p);
+        if (p.alpha == 0) continue;
         const Inscription& w = *p.words;
         if (free.x0 == p.box.x0 && free.y0 == p.box.y0 && free.x1 == p.box.x1 && free.y1 == p.box.y1) {
             float tw = 0, th = 0;
@@ -224,6 +251,7 @@ void Inscriber::flush() {
     }
     pending_.clear();
     covers_.clear();
+    shades_.clear();
 }
 
 }  // namespace desktop

@@ -45,6 +45,7 @@ private:
         float scale;  // pixels per design point
         uint8_t alpha;
         size_t coversBefore;
+        size_t shadesBefore;
         Box box;
     };
     struct Words {
@@ -59,6 +60,12 @@ private:
     FontBook& fonts_;
     int outW_ = 0, outH_ = 0;
     std::vector<Box> covers_;
+    // Translucent things drawn over words dim them (a popup's shade) without hiding them.
+    struct Shade {
+        Box box;
+        int alpha;
+    };
+    std::vector<Shade> shades_;
     std::vector<Pending> pending_;
     std::unordered_map<std::string, Words> words_;
     std::unordered_map<std::string, Text> texts_;
@@ -73,6 +80,8 @@ private:
     // The part of the words' box that nothing drawn after them covers; empty when they are to be left out.
     Box freePart(const Pending& p) const;
     void draw(const Text& t, float w, float h, const Inscription& words, eng::Vec2 at, float angle, uint8_t alpha);
+    // The words' opacity once the shades drawn after them are laid over.
+    uint8_t shaded(const Pending& p) const;
 };
 
 }  // namespace desktop

@@ -176,20 +176,20 @@ std::vector<Inscription> placeholderWords(const std::string& picture, int width,
     float k = look && look->shape == TileShape::Round ? 0.7f : 1.0f;
     bool glyph = look && !look->glyph.empty() && fonts.emoji();
     if (glyph) {
-        float share = caption.empty() ? 0.8f : 0.5f;
+        float share = caption.empty() ? 0.8f : 0.45f;
         float size = std::min({w * k * 0.8f, h * k * share, 160.0f});
         if (size >= 8)
             out.push_back(
-                {look->glyph, {w / 2, caption.empty() ? h / 2 : h * 0.66f}, size, eng::Color3B::WHITE, false, true});
+                {look->glyph, {w / 2, caption.empty() ? h / 2 : h * 0.7f}, size, eng::Color3B::WHITE, false, true});
         else
             glyph = false;
     }
     if (!caption.empty()) {
-        eng::Size box{w * k - 10, glyph ? h * k * 0.4f : h * k - 6};
+        eng::Size box{w * k - 10, glyph ? h * k * 0.46f : h * k - 6};
         std::string lines;
         float size = 0;
         if (fitWords(fonts, caption, box, std::min(36.0f, glyph ? box.height * 0.8f : h * 0.5f), lines, size))
-            out.push_back({lines, {w / 2, glyph ? h * 0.26f : h / 2}, size, ink, !solid});
+            out.push_back({lines, {w / 2, glyph ? h * 0.27f : h / 2}, size, ink, !solid});
     }
     if (look) {
         for (const LookMark& m : look->marks) {

@@ -277,6 +277,7 @@ TEST(RendererPlaceholder, WordsStayReadableWhateverTheSpriteDoes) {
     f.place("plain.png", 150, 650);
     f.place("flipped.png", 400, 650)->setFlippedX(true);
     f.place("mirrored.png", 650, 650)->setScaleX(-1);
+    f.place("cover.png", 150, 650)->setScale(0);  // scaled to nothing: it covers nothing
     f.place("under.png", 200, 300);
     f.place("cover.png", 200, 300);  // over the middle of the tile under it
     f.place("tiny.png", 600, 300);
@@ -344,4 +345,24 @@ TEST(RendererPlaceholder, AGlyphStandsOverTheCaptionWhenAColourEmojiFontIsThere)
         EXPECT_GT(red, 200) << "the apple in colour, in the upper part";
         EXPECT_GT(inkIn(p, 440, 320, 584, 350, grey), 20) << "the caption under it";
     }
+}
+
+TEST(RendererPlaceholder, AShadeLaidOverWordsDimsThemLikeTheTileUnderThem) {
+    if (!haveFont()) GTEST_SKIP() << "no font to write with";
+    AssetFolder f("renderer-shade", "sign.png\t300\t100\n", "sign.png\tcaption\tWWW\nsign.png\tfill\t0\t0\t0\n");
+    f.place("sign.png", 300, 400);
+    f.place("sign.png", 700, 400);
+    auto* shade = eng::LayerColor::create(eng::Color4B(0, 0, 0, 128), 400, 200);
+    shade->setPosition(500, 300);  // over the right sign only
+    f.scene->addChild(shade);
+    Pixels p = f.draw();
+    auto brightest = [&](float cx) {
+        int best = 0;
+        for (float x = cx - 140; x < cx + 140; ++x)
+            for (float y = 360; y < 440; ++y) best = std::max(best, static_cast<int>(p.at(x, y).r));
+        return best;
+    };
+    EXPECT_GT(brightest(300), 200);
+    EXPECT_LT(brightest(700), 150) << "the words are dimmed with the sign under them";
+    EXPECT_GT(brightest(700), 60) << "and still there";
 }
