@@ -243,7 +243,7 @@ void addSteps(CleaningLevelData& d) {
     topping.onDone = [](CleaningLevel& level) {
         eng::Sprite* cake = level.sprite(shelfId(2));
         cake->setTexture("CakeShop_PopBase.png");
-        cake->setScale(0.28f);
+        cake->setScale(0.28f * level.sx, 0.28f * level.sy);
         cake->setPosition(level.scaled({414, 407}));
         eng::Sprite* top = level.sprite("shelfTopping");
         top->setTexture(format("CakeShop_PopTopping%d.png", level.lastChoice));
