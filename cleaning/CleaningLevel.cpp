@@ -256,6 +256,8 @@ void CleaningLevel::burst(eng::Vec2 design, float delay) {
 // Step machine.
 
 void CleaningLevel::startStep(int index) {
+    // A level on its way out (skip, the exit popup's confirm) starts nothing more: no end page, no advert.
+    if (isLeaving()) return;
     if (index >= static_cast<int>(data_.steps.size())) return endLevel();
     stepIndex = index;
     const CleanStep& s = data_.steps[index];

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "cleaning/CakeShopClean.hpp"
+#include "cleaning/CandyShopClean.hpp"
 #include "shell/GameState.hpp"
 #include "tests/cleaning/CleaningScript.hpp"
 #include "tests/support/SceneFixture.hpp"
@@ -35,8 +36,8 @@ protected:
         wait(2.1);
     }
     // Plays the level's steps before `index`, each waited out.
-    void playUpTo(int index) {
-        const auto data = CakeShopClean::makeData();
+    void playUpTo(int index) { playUpTo(CakeShopClean::makeData(), index); }
+    void playUpTo(const cleaning::CleaningLevelData& data, int index) {
         for (int i = 0; i < index; ++i) {
             if (i > 0) wait(testing_support::entrySeconds(data.steps[i]) + 0.1);
             run(playStep(data, i));
@@ -166,4 +167,22 @@ TEST_F(CleaningFrame, TheBackKeyStopsSoundsOnlyWhereTheLevelSaysSo) {
         wait(0.1);
         EXPECT_FALSE(isExitShow);
     }
+}
+
+TEST_F(CleaningFrame, ASkipAfterTheLastJarOpensNoEndPage) {
+    // The candy level's end waits for its plate to leave; a skip in that time is the only way out.
+    const auto data = CandyShopClean::makeData();
+    const int last = static_cast<int>(data.steps.size()) - 1;
+    openLevel("CandyShopClean", 15);
+    playUpTo(data, last);
+    // The last jar's drag without the wait after it.
+    std::string lastStep = playStep(data, last);
+    lastStep.erase(lastStep.rfind("wait"));
+    run(lastStep);
+    wait(0.6);  // the end is due while the skip waits its 0.6 s
+    tap(960, 621);
+    wait(2.5);
+    EXPECT_EQ(sceneName(), "CandyShop");
+    EXPECT_EQ(hostCalls("sendLevelEvents", "ComPopShow"), 0) << "no end page and no advert under the fade";
+    EXPECT_NE(store().find("LevelCleaningDone15"), std::string::npos);
 }
