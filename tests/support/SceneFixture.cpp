@@ -196,7 +196,8 @@ eng::Vec2 SceneFixture::homeOf(const ShopProfile& shop, int kind, int copy) { re
 eng::Vec2 SceneFixture::bagPoint(const ShopProfile& shop) { return shop.bagPositions[1] + shop.dropTargetRise; }
 
 void SceneFixture::dragUnit(const ShopProfile& shop, int kind, eng::Vec2 to, int copy, float seconds) {
-    drag(homeOf(shop, kind, copy), to, seconds);
+    // The shop holds the unit above the finger by its drag offset: the unit, not the finger, arrives at `to`.
+    drag(homeOf(shop, kind, copy), to - shop.dragOffset, seconds);
 }
 
 void SceneFixture::buy(const ShopProfile& shop, int kind, int copy) {

@@ -1,0 +1,93 @@
+// Every drag shop played the same way: entered as a child enters it, its first and last kind bought, the coins
+// and the cart checked, and the receipt reached.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "shell/GameState.hpp"
+#include "shops/BabyShop.hpp"
+#include "shops/CupCakeShop.hpp"
+#include "shops/GirlShop.hpp"
+#include "shops/HalloweenFoodShop.hpp"
+#include "shops/HalloweenPropShop.hpp"
+#include "shops/JuiceShop.hpp"
+#include "shops/NursuryShop.hpp"
+#include "shops/PetShop.hpp"
+#include "shops/ToyShop.hpp"
+#include "shops/UtensilsShop.hpp"
+#include "tests/shops/DragShopFixture.hpp"
+#include "tests/support/Play.hpp"
+
+using testing_support::jsonField;
+using testing_support::jsonInt;
+using testing_support::jsonString;
+
+namespace {
+
+struct ShopCase {
+    ShopProfile (*profile)();
+    // The shop strip offers levels 1 to 17; the Halloween shops are reached only by class.
+    bool onStrip;
+    // Where the first kind is taken when its centre lies under the control layer's exit button.
+    eng::Vec2 firstGrab;
+};
+
+const ShopCase kShops[] = {
+    {&BabyShop::makeProfile, true, {}},           {&PetShop::makeProfile, true, {}},
+    {&NursuryShop::makeProfile, true, {}},        {&ToyShop::makeProfile, true, {}},
+    {&JuiceShop::makeProfile, true, {68, 530}},   {&UtensilsShop::makeProfile, true, {}},
+    {&GirlShop::makeProfile, true, {}},           {&CupCakeShop::makeProfile, true, {}},
+    {&HalloweenPropShop::makeProfile, false, {}}, {&HalloweenFoodShop::makeProfile, false, {}},
+};
+
+}  // namespace
+
+TEST_F(DragShopFixture, EveryShopSellsItsFirstAndLastKindAndChecksOut) {
+    for (const ShopCase& c : kShops) {
+        const ShopProfile shop = c.profile();
+        SCOPED_TRACE(shop.className);
+        const int wallet = 1000;
+        startVisit(wallet);
+        if (c.onStrip)
+            enterFromStrip(shop.level);
+        else
+            open(shop.className);
+        wait(1.2);
+        ASSERT_EQ(sceneName(), shop.className);
+        EXPECT_EQ(jsonInt(state(), "whichLevel"), shop.level);
+
+        const int last = shop.shelf.kindCount;
+        int spent = 0;
+        for (int kind : {1, last}) {
+            SCOPED_TRACE(kind);
+            const int key = shop.level * 100 + kind;
+            const int price = itemPrice[key];
+            ASSERT_GT(price, 0);
+            EXPECT_EQ(tagText(kind), "$" + std::to_string(price)) << "the price on the shelf";
+            const std::string picture = unitPicture(shop, kind, 1);
+            ASSERT_TRUE(standsAt(picture, homeOf(shop, kind))) << "the unit stands on the shelf";
+            const eng::Vec2 grab = kind == 1 && c.firstGrab != eng::Vec2{} ? c.firstGrab : homeOf(shop, kind);
+            const eng::Vec2 toBag = bagPoint(shop) - (homeOf(shop, kind) - grab);
+            drag(grab, toBag - shop.dragOffset, 0.3f);
+            wait(1.2);
+            spent += price;
+            EXPECT_EQ(itemQuantity[key], 1);
+            EXPECT_EQ(TotalBalance, wallet - spent);
+            EXPECT_EQ(TotalBalance + CurrShopTotal, wallet) << "wallet and unpaid visit";
+            EXPECT_FALSE(standsAt(picture, homeOf(shop, kind))) << "the bought unit left the shelf";
+        }
+        EXPECT_EQ(count("playarea_checkout_1.png"), 1) << "the checkout button came in";
+
+        const eng::Vec2 checkout = shop.furniture.checkoutHome;
+        tap(checkout.x, checkout.y);
+        wait(1.2);
+        ASSERT_EQ(sceneName(), "CashierView");
+        const std::string s = state();
+        EXPECT_EQ(jsonField(s, "cart"), "{\"" + std::to_string(shop.level * 100 + 1) + "\":1,\"" +
+                                            std::to_string(shop.level * 100 + last) + "\":1}");
+        EXPECT_EQ(jsonInt(s, "TotalBalance") + jsonInt(s, "CurrShopTotal"), wallet);
+        EXPECT_EQ(storedWallet(), wallet) << "the saved wallet counts the unpaid cart";
+    }
+}
