@@ -73,7 +73,7 @@ void DragShop::countCart() {
 }
 
 void DragShop::CreateObjects() {
-    shelf.build(profile_.shelf, profile_.level, this, {sx, sy});
+    shelf.build(profile_.shelf, profile_.level, shelfParent(), shelfScale());
 
     for (int b = 1; b <= 2; ++b) {
         const eng::Vec2 home = at(profile_.bagPositions[b]);
@@ -260,9 +260,14 @@ bool DragShop::pick(eng::Vec2 point) {
     return true;
 }
 
+eng::Vec2 DragShop::inUnitSpace(const eng::Sprite* unit, eng::Vec2 layerPoint) const {
+    const eng::Node* space = unit->getParent();
+    return space == this ? layerPoint : space->convertToNodeSpace(convertToWorldSpace(layerPoint));
+}
+
 void DragShop::carry(eng::Vec2 point) {
     eng::Sprite* unit = shelf.unit(selectedKind, selectedCopy);
-    unit->setPosition(unit->getParent()->convertToNodeSpace(convertToWorldSpace(point + profile_.dragOffset)));
+    unit->setPosition(inUnitSpace(unit, point + profile_.dragOffset));
 }
 
 bool DragShop::overCart(eng::Sprite* unit) const {
@@ -317,8 +322,8 @@ void DragShop::purchase(Shelf::Unit u) {
     const int slot = cartCount;
     const ShopProfile& p = profile_;
     unit->runAction(eng::Sequence::create(
-        eng::MoveTo::create(0.3, at(p.mouthPoint)),
-        eng::Spawn::create(eng::JumpTo::create(0.5, at(p.landingPoint), p.jumpHeight, 1),
+        eng::MoveTo::create(0.3, inUnitSpace(unit, at(p.mouthPoint))),
+        eng::Spawn::create(eng::JumpTo::create(0.5, inUnitSpace(unit, at(p.landingPoint)), p.jumpHeight, 1),
                            eng::ScaleTo::create(0.8, 0.2f)),
         eng::ScaleTo::create(0, 0.0f), eng::CallFunc::create([this, u, slot] { landedInBag(u, slot); })));
     const int inBagZ = p.inBagZ;

@@ -55,6 +55,12 @@ protected:
     // How a release that buys nothing ends.
     enum class Refusal { Poor, OffBag, CartFull };
 
+    // The node the shelf hangs under (this layer unless a shop scrolls its goods) and the scale of its points.
+    virtual eng::Node* shelfParent() { return this; }
+    virtual eng::Vec2 shelfScale() const { return {sx, sy}; }
+    // A layer point in the space of the node a unit hangs under.
+    eng::Vec2 inUnitSpace(const eng::Sprite* unit, eng::Vec2 layerPoint) const;
+
     // The steps of a purchase; a shop that departs overrides one and calls the base for the shared part.
     // Takes the first pickable unit under the point (layer space); false when there is none.
     virtual bool pick(eng::Vec2 point);

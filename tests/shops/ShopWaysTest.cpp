@@ -9,7 +9,9 @@
 
 #include "shell/GameState.hpp"
 #include "shell/Particle.hpp"
+#include "shell/SceneRegistry.hpp"
 #include "shell/ViewScale.hpp"
+#include "shops/BabyShop.hpp"
 #include "shops/CupCakeShop.hpp"
 #include "shops/GirlShop.hpp"
 #include "shops/HalloweenFoodShop.hpp"
@@ -256,4 +258,52 @@ TEST_F(ShopWays, TheCupcakeShopsOwnBackKeyStopsNothing) {
         EXPECT_EQ(stopAllCount() - before, c.stops);
         EXPECT_TRUE(isExitShow) << "the control layer still opens the exit popup";
     }
+}
+
+namespace {
+
+// The first shop with its goods hung under a panel moved as a scrolling showroom would move it.
+class PanelShop : public DragShop {
+public:
+    PanelShop() : DragShop(profile()) {}
+    static ShopProfile profile() {
+        ShopProfile p = BabyShop::makeProfile();
+        p.className = "PanelShop";
+        return p;
+    }
+    static constexpr eng::Vec2 Shift{-200, 30};
+    eng::Node* panel = nullptr;
+
+protected:
+    eng::Node* shelfParent() override {
+        if (!panel) {
+            panel = eng::Node::create();
+            panel->setPosition(Shift);
+            addChild(panel, 0);
+        }
+        return panel;
+    }
+};
+
+}  // namespace
+
+TEST_F(ShopWays, AShelfUnderAMovedPanelIsPickedAndSentHomeWhereItIsSeen) {
+    const ShopProfile p = PanelShop::profile();
+    startVisit(500);
+    game::replaceScene(playScene<PanelShop>(), 0);
+    wait(1.2);
+    ASSERT_NE(layer<PanelShop>(), nullptr);
+    const eng::Vec2 seen = homeOf(p, 10) + PanelShop::Shift;
+    EXPECT_TRUE(standsAt("baby_object_10.png", seen));
+    drag(seen, bagPoint(p), 0.3f);
+    wait(1.2);
+    EXPECT_EQ(itemQuantity[110], 1);
+    EXPECT_FALSE(standsAt("baby_object_10.png", seen));
+
+    const eng::Vec2 other = homeOf(p, 12) + PanelShop::Shift;
+    drag(other, {300, 650}, 0.3f);
+    EXPECT_TRUE(standsAt("baby_object_12.png", {300, 650})) << "carried under the finger on screen";
+    wait(0.5);
+    EXPECT_TRUE(standsAt("baby_object_12.png", other)) << "home is its place on the panel";
+    EXPECT_EQ(itemQuantity[112], 0);
 }
