@@ -16,6 +16,7 @@ ShopProfile CupCakeShop::makeProfile() {
     p.screenName = "CupcakeShop";
     p.shelf.kindCount = 26;
     ShopProfile::slotShopWays(p);
+    ShopProfile::bottomRightBagWays(p);
     p.steps = ShopProfile::standardSteps();
     p.pictures = {{"CupCake_Bg.png", {512, 384}, 0},
                   {"CupCakeShop_Char.png", {764, 564}, 0},
@@ -81,14 +82,7 @@ ShopProfile CupCakeShop::makeProfile() {
         {934, 208},
     };
     // clang-format on
-    p.bagPositions[1] = p.bagPositions[2] = {860, 35};
     p.slotPattern = "CupCake_object_%d_1.png";
-    p.arrowPoint = p.arrowBobPoint = {0, 137};
-    p.mouthPoint = {773, 80};
-    p.landingPoint = {861, 1};
-    p.inBagZ = 10;
-    p.furniture.checkoutHome = {405, 32};
-    p.furniture.pointerHome = {486, 32};
     p.furniture.vocalPattern = "Cupcake_shop_start_vocal_1.mp3";
     p.backKeyStopsSounds = false;
     return p;

@@ -16,6 +16,7 @@ ShopProfile GirlShop::makeProfile() {
     p.screenName = "GirlShop";
     p.shelf.kindCount = 18;
     ShopProfile::slotShopWays(p);
+    ShopProfile::bottomRightBagWays(p);
     p.steps = {SetupStep::RectAds, SetupStep::KeyListener,   SetupStep::ControlLayer, SetupStep::ClearGates,
                SetupStep::Overlay, SetupStep::BannerSqueeze, SetupStep::Tag,          SetupStep::ScreenName};
     p.pictures = {{"GirlShopBg.png", {512, 384}, 0}};
@@ -66,14 +67,7 @@ ShopProfile GirlShop::makeProfile() {
         FarAwayPosition,
     };
     // clang-format on
-    p.bagPositions[1] = p.bagPositions[2] = {860, 35};
     p.slotPattern = "GirlShop_object%d_1.png";
-    p.arrowPoint = p.arrowBobPoint = {0, 137};
-    p.mouthPoint = {773, 80};
-    p.landingPoint = {861, 1};
-    p.inBagZ = 10;
-    p.furniture.checkoutHome = {405, 32};
-    p.furniture.pointerHome = {486, 32};
     p.furniture.vocalPattern = "GIrlshop_start_vocal_1.mp3";
     return p;
 }

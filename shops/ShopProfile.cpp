@@ -32,6 +32,16 @@ void ShopProfile::slotShopWays(ShopProfile& p) {
     p.gates = {GateExit | GateSetting, GateNone, GateNone};
 }
 
+void ShopProfile::bottomRightBagWays(ShopProfile& p) {
+    p.bagPositions[1] = p.bagPositions[2] = {860, 35};
+    p.arrowPoint = p.arrowBobPoint = {0, 137};
+    p.mouthPoint = {773, 80};
+    p.landingPoint = {861, 1};
+    p.inBagZ = 10;
+    p.furniture.checkoutHome = {405, 32};
+    p.furniture.pointerHome = {486, 32};
+}
+
 void ShopProfile::doublePutWays(ShopProfile& p) {
     p.puts.purchase = 2;
     p.pickableAtOnceWhenPoor = false;

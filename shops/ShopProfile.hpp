@@ -113,6 +113,8 @@ struct ShopProfile {
     static std::vector<eng::Vec2> bagSlotPoints();
     // The ways of the bag-slot shops built like the toy shop.
     static void slotShopWays(ShopProfile& p);
+    // The bag at the bottom right with its flight and the checkout button left of it (girls' goods, cupcakes).
+    static void bottomRightBagWays(ShopProfile& p);
     // "put" twice on a purchase; a unit refused for a full cart or dropped off the bag is pickable at once.
     static void doublePutWays(ShopProfile& p);
     // The Halloween shops: no overlay, gates left as found, a particle layer, no start vocal, the loading gate.
