@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "shell/GameState.hpp"
@@ -57,6 +58,13 @@ TEST_F(DragShopFixture, EveryShopSellsItsFirstAndLastKindAndChecksOut) {
         wait(1.2);
         ASSERT_EQ(sceneName(), shop.className);
         EXPECT_EQ(jsonInt(state(), "whichLevel"), shop.level);
+        ASSERT_TRUE(shop.furniture.moreGamesSpot.has_value());
+        EXPECT_TRUE(standsAt("more_Games.png", *shop.furniture.moreGamesSpot)) << "the shop's more-games spot";
+        const ShopFurniture& f = shop.furniture;
+        char vocal[64];
+        std::snprintf(vocal, sizeof vocal, f.vocalPattern.c_str(), whichaudio);
+        EXPECT_EQ(!f.vocalPattern.empty() && played(vocal), !f.vocalPattern.empty() && whichaudio <= f.vocalThreshold)
+            << "the start vocal follows the die";
 
         const int last = shop.shelf.kindCount;
         int spent = 0;
@@ -114,4 +122,27 @@ TEST_F(DragShopFixture, AGirlShopTripRunsThroughTheTillAndTheCashPaymentToTheSho
     EXPECT_EQ(TotalBalance, 95);
     EXPECT_EQ(CurrShopTotal, 0);
     EXPECT_EQ(storedWallet(), 95);
+}
+
+TEST_F(DragShopFixture, EveryShopRefusesAThirteenthUnitWithItsOwnBanner) {
+    for (const ShopCase& c : kShops) {
+        const ShopProfile shop = c.profile();
+        SCOPED_TRACE(shop.className);
+        startVisit(1000);
+        // Twelve units of kind 1 kept from an earlier visit fill the cart.
+        itemQuantity[shop.level * 100 + 1] = 12;
+        open(shop.className);
+        wait(1.2);
+        dragUnit(shop, 2, bagPoint(shop));
+        wait(0.6);
+        EXPECT_EQ(itemQuantity[shop.level * 100 + 2], 0);
+        EXPECT_EQ(TotalBalance, 1000);
+        EXPECT_TRUE(played(shop.furniture.cartFullVoice));
+        EXPECT_TRUE(standsAt(shop.furniture.bannerPicture, shop.furniture.bannerSlidePoint));
+        wait(shop.furniture.bannerStay - 0.2);
+        EXPECT_TRUE(standsAt(shop.furniture.bannerPicture, shop.furniture.bannerSlidePoint)) << "still out";
+        wait(0.6);
+        EXPECT_TRUE(standsAt(shop.furniture.bannerPicture, {-500, 71})) << "gone after its stay";
+        EXPECT_TRUE(standsAt(unitPicture(shop, 2, 1), homeOf(shop, 2))) << "the unit is back on the shelf";
+    }
 }
