@@ -85,6 +85,9 @@ TEST_F(DragShopFixture, EveryShopSellsItsFirstAndLastKindAndChecksOut) {
             EXPECT_EQ(TotalBalance, wallet - spent);
             EXPECT_EQ(TotalBalance + CurrShopTotal, wallet) << "wallet and unpaid visit";
             EXPECT_FALSE(standsAt(picture, homeOf(shop, kind))) << "the bought unit left the shelf";
+            const eng::Sprite* unit = this->shop()->shelf.unit(kind, 1);
+            EXPECT_EQ(unit->getLocalZOrder(), shop.inBagZ) << "it lies in the bag";
+            EXPECT_EQ(unit->getOpacity(), shop.fadeInBag ? 0 : 254);
         }
         EXPECT_EQ(count("playarea_checkout_1.png"), 1) << "the checkout button came in";
 
