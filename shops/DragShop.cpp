@@ -14,12 +14,6 @@ constexpr float kCheckoutParkX = 1500;
 constexpr eng::Vec2 kBannerRest{-500, 71};
 constexpr float kOffStageX = -500;
 
-std::string format(const std::string& pattern, int a, int b = 0) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, pattern.c_str(), a, b);
-    return buf;
-}
-
 std::string coins(int value) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%d$", value);
@@ -77,7 +71,7 @@ void DragShop::CreateObjects() {
 
     for (int b = 1; b <= 2; ++b) {
         const eng::Vec2 home = at(profile_.bagPositions[b]);
-        auto* bag = addScaled(format(profile_.bagPattern, b), profile_.bagPositions[b], profile_.bagZ);
+        auto* bag = addScaled(fillPattern(profile_.bagPattern, b), profile_.bagPositions[b], profile_.bagZ);
         bag->setPositionX(kOffStageX);
         bag->runAction(eng::Sequence::create(eng::DelayTime::create(0.5),
                                              eng::EaseBackOut::create(eng::MoveTo::create(0.5, home))));
@@ -214,7 +208,7 @@ void DragShop::startVocal() {
         [this, die](float) {
             const ShopFurniture& v = profile_.furniture;
             if (die <= v.vocalThreshold && !v.vocalPattern.empty())
-                AudioID = static_cast<int>(eng::audio().playEffect(format(v.vocalPattern, die)));
+                AudioID = static_cast<int>(eng::audio().playEffect(fillPattern(v.vocalPattern, die)));
         },
         1.0f, "StartVocal");
 }
@@ -338,7 +332,7 @@ void DragShop::purchase(Shelf::Unit u) {
 void DragShop::landedInBag(Shelf::Unit u, int slot) {
     if (slot < 1 || slot >= static_cast<int>(cartSlots.size()) || !cartSlots[slot]) return;
     const std::string& pattern = profile_.slotPattern;
-    cartSlots[slot]->setTexture(pattern.empty() ? shelf.picture(u.kind, 1) : format(pattern, u.kind));
+    cartSlots[slot]->setTexture(pattern.empty() ? shelf.picture(u.kind, 1) : fillPattern(pattern, u.kind));
     cartSlots[slot]->setVisible(true);
 }
 

@@ -7,15 +7,15 @@
 
 namespace {
 
-std::string formatted(const std::string& pattern, int a, int b = 0) {
+int tableEntry(const int* table, int key) { return key >= 0 && key < 10000 ? table[key] : 0; }
+
+}  // namespace
+
+std::string fillPattern(const std::string& pattern, int a, int b) {
     char buf[128];
     std::snprintf(buf, sizeof buf, pattern.c_str(), a, b);
     return buf;
 }
-
-int tableEntry(const int* table, int key) { return key >= 0 && key < 10000 ? table[key] : 0; }
-
-}  // namespace
 
 std::vector<std::vector<eng::Vec2>> ShelfSpec::singleCopies(std::initializer_list<eng::Vec2> homes) {
     std::vector<std::vector<eng::Vec2>> out(1);
@@ -28,7 +28,7 @@ int Shelf::copies(int kind) const {
     return static_cast<int>(items[kind].size()) - 1;
 }
 
-std::string Shelf::picture(int kind, int copy) const { return formatted(spec_.itemPattern, kind, copy); }
+std::string Shelf::picture(int kind, int copy) const { return fillPattern(spec_.itemPattern, kind, copy); }
 
 eng::Sprite* Shelf::unit(int kind, int copy) const {
     if (copy < 1 || copy > copies(kind)) return nullptr;

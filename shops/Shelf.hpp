@@ -10,6 +10,9 @@
 #include "engine/Node.hpp"
 #include "engine/Sprite.hpp"
 
+// A printf pattern of the shops' files filled with up to two numbers ("pet_object%d_%d.png" with kind and copy).
+std::string fillPattern(const std::string& pattern, int a, int b = 0);
+
 // How one price tag looks and where it hangs.
 struct ShelfTagLook {
     std::string picture;

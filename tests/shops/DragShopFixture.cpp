@@ -45,9 +45,7 @@ bool DragShopFixture::standsAt(const std::string& picture, eng::Vec2 point) {
 }
 
 std::string DragShopFixture::unitPicture(const ShopProfile& shop, int kind, int copy) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, shop.shelf.itemPattern.c_str(), kind, copy);
-    return buf;
+    return fillPattern(shop.shelf.itemPattern, kind, copy);
 }
 
 std::string DragShopFixture::tagText(int kind) const {

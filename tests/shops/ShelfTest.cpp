@@ -1,11 +1,10 @@
 // The shelf on its own: stacks with units already in the cart, tags that stay, go or ride on a unit, and picks
 // on a shelf hung under a moved node.
 
-#include "shops/Shelf.hpp"
-
 #include <gtest/gtest.h>
 
 #include "shell/GameState.hpp"
+#include "shops/Shelf.hpp"
 #include "tests/engine/EngineFixture.hpp"
 
 namespace {

@@ -90,7 +90,9 @@ TEST_F(ShopWays, DoublePutShopsSoundItTwiceOnAPurchaseAndOnceWhenCoinsAreShort) 
         dragUnit(pet, 3, bagPoint(pet));
         EXPECT_EQ(effects("put.mp3") - before, c.puts);
         EXPECT_EQ(itemQuantity[203], c.bought ? 1 : 0);
-        if (!c.bought) EXPECT_EQ(shop()->shelf.unit(3, 1)->getOpacity(), 254) << "short of coins: pickable on landing";
+        if (!c.bought) {
+            EXPECT_EQ(shop()->shelf.unit(3, 1)->getOpacity(), 254) << "short of coins: pickable on landing";
+        }
         wait(1.2);
     }
 }
@@ -112,7 +114,9 @@ TEST_F(ShopWays, TheHandHintComesBackAfterADropOffTheBagOnlyWhereTheShopSaysSo) 
         EXPECT_FALSE(this->shop()->handHint->isVisible()) << "the pick stopped it";
         wait(0.35);
         EXPECT_EQ(this->shop()->handHint->isVisible(), c.comesBack);
-        if (c.comesBack) EXPECT_EQ(this->shop()->handHint->getPosition(), homeOf(shop, 2)) << "from the unit's home";
+        if (c.comesBack) {
+            EXPECT_EQ(this->shop()->handHint->getPosition(), homeOf(shop, 2)) << "from the unit's home";
+        }
     }
 }
 
