@@ -311,3 +311,35 @@ TEST_F(ShopWays, AShelfUnderAMovedPanelIsPickedAndSentHomeWhereItIsSeen) {
     EXPECT_TRUE(standsAt("baby_object_12.png", other)) << "home is its place on the panel";
     EXPECT_EQ(itemQuantity[112], 0);
 }
+
+TEST_F(ShopWays, TheArrowStandsWhereEachShopPlacesIt) {
+    struct Case {
+        ShopProfile (*profile)();
+        eng::Vec2 placed;
+    } cases[] = {{&PetShop::makeProfile, {508, 190}},
+                 {&NursuryShop::makeProfile, {935, 220}},
+                 {&ToyShop::makeProfile, {858, 220}},
+                 {&UtensilsShop::makeProfile, {615, 137}},
+                 {&HalloweenFoodShop::makeProfile, {907, 186}}};
+    for (const Case& c : cases) {
+        const ShopProfile shop = c.profile();
+        SCOPED_TRACE(shop.className);
+        enter(shop, 500);
+        const eng::Vec2 home = homeOf(shop, 1);
+        down(home.x, home.y);
+        EXPECT_TRUE(standsAt("arrow1.png", c.placed));
+        up(home.x, home.y);
+    }
+}
+
+TEST_F(ShopWays, TheToyShopsBalanceTagIsDrawnUnderTheHintsAndTheJuiceShopsOverThem) {
+    for (auto [profile, under] : {std::pair{&ToyShop::makeProfile, true}, std::pair{&JuiceShop::makeProfile, false}}) {
+        const ShopProfile shop = profile();
+        SCOPED_TRACE(shop.className);
+        enter(shop, 500);
+        const auto order = this->shop()->sortedChildren();
+        auto at = [&](eng::Node* n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
+        EXPECT_EQ(at(this->shop()->balanceTag) < at(this->shop()->arrowHint), under);
+        EXPECT_EQ(at(this->shop()->balanceTag) < at(this->shop()->handHint), under);
+    }
+}
