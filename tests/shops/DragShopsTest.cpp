@@ -149,3 +149,19 @@ TEST_F(DragShopFixture, EveryShopRefusesAThirteenthUnitWithItsOwnBanner) {
         EXPECT_TRUE(standsAt(unitPicture(shop, 2, 1), homeOf(shop, 2))) << "the unit is back on the shelf";
     }
 }
+
+TEST_F(DragShopFixture, EveryKindOfEveryShopIsTakenAtItsOwnHome) {
+    for (const ShopCase& c : kShops) {
+        const ShopProfile shop = c.profile();
+        SCOPED_TRACE(shop.className);
+        startVisit(100);
+        open(shop.className);
+        wait(1.2);
+        for (int kind = 1; kind <= shop.shelf.kindCount; ++kind) {
+            // A picture whose box covered another kind's home would hand the child the wrong good.
+            const Shelf::Unit u = this->shop()->shelf.pickAt(this->shop(), homeOf(shop, kind));
+            EXPECT_EQ(u.kind, kind);
+            EXPECT_EQ(u.copy, 1) << kind;
+        }
+    }
+}
