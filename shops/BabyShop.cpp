@@ -13,7 +13,7 @@ ShopProfile BabyShop::makeProfile() {
     p.level = 1;
     p.className = "BabyShop";
     p.screenName = "BabyShop";
-    ShelfSpec& s = p.shelf;
+    ShelfPlan& s = p.shelf;
     s.kindCount = 25;
 
     p.pictures = {{"BabyShop_Bg.png", {512, 384}, 0},
@@ -35,7 +35,7 @@ ShopProfile BabyShop::makeProfile() {
 
     // Rows from the top shelf down: kinds 1 to 8, 9 to 12, 13 to 17, 18 to 21, then the hangers 22 to 25.
     // clang-format off
-    s.itemPositions = ShelfSpec::singleCopies({
+    s.itemPositions = ShelfPlan::singleCopies({
         {531, 494}, {580, 494}, {671, 499}, {728, 499}, {808, 484}, {838, 483}, {913, 486}, {943, 486},
         {529, 384}, {651, 384}, {795, 382}, {922, 380},
         {518, 277}, {623, 266}, {707, 272}, {801, 277}, {908, 280},

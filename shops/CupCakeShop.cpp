@@ -21,11 +21,11 @@ ShopProfile CupCakeShop::makeProfile() {
     p.pictures = {{"CupCake_Bg.png", {512, 384}, 0},
                   {"CupCakeShop_Char.png", {764, 564}, 0},
                   {"CupCakeShop_Bg_2.png", {512, 384}, 0}};
-    ShelfSpec& s = p.shelf;
+    ShelfPlan& s = p.shelf;
     s.itemPattern = "CupCake_object_%d_%d.png";
     s.tag.picture = "IceCream_Tag.png";
     // clang-format off
-    s.itemPositions = ShelfSpec::singleCopies({
+    s.itemPositions = ShelfPlan::singleCopies({
         {71, 404},
         {165, 400},
         {256, 408},

@@ -20,13 +20,13 @@ ShopProfile GirlShop::makeProfile() {
     p.steps = {SetupStep::RectAds, SetupStep::KeyListener,   SetupStep::ControlLayer, SetupStep::ClearGates,
                SetupStep::Overlay, SetupStep::BannerSqueeze, SetupStep::Tag,          SetupStep::ScreenName};
     p.pictures = {{"GirlShopBg.png", {512, 384}, 0}};
-    ShelfSpec& s = p.shelf;
+    ShelfPlan& s = p.shelf;
     s.itemPattern = "GirlShop_object%d_%d.png";
     s.tag.picture = "GirlShopTag.png";
     s.tag.labelColor = {0, 0, 0};
     s.tagFontSize = 20;
     // clang-format off
-    s.itemPositions = ShelfSpec::singleCopies({
+    s.itemPositions = ShelfPlan::singleCopies({
         {131, 578},
         {317, 614},
         {532, 618},

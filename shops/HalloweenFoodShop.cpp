@@ -19,11 +19,11 @@ ShopProfile HalloweenFoodShop::makeProfile() {
     p.pictures = {{"HalloweenFoodShop_Bg.png", {512, 384}, 0},
                   {"Halloween_Char.png", {512, 400}, 0},
                   {"HalloweenFoodShopShelf.png", {512, 233}, 0}};
-    ShelfSpec& s = p.shelf;
+    ShelfPlan& s = p.shelf;
     s.itemPattern = "HalloweenFood_%d.png";
     s.tag.picture = "Baby_Tag_1.png";
     // clang-format off
-    s.itemPositions = ShelfSpec::singleCopies({
+    s.itemPositions = ShelfPlan::singleCopies({
         {143, 381},
         {257, 382},
         {403, 386},

@@ -19,12 +19,12 @@ ShopProfile HalloweenPropShop::makeProfile() {
     p.pictures = {{"HalloweenProp_BG.png", {512, 384}, 0},
                   {"Halloween_Char.png", {914, 311}, 0},
                   {"HalloweenPropShelf.png", {357, 281}, 0}};
-    ShelfSpec& s = p.shelf;
+    ShelfPlan& s = p.shelf;
     s.itemPattern = "HalloweenProp_%d.png";
     s.tag.picture = "Baby_Tag_1.png";
     s.kindTags = {{20, {"Baby_Tag.png", {7, 0}, 25, {0, 0, 0}, true, 20}}};
     // clang-format off
-    s.itemPositions = ShelfSpec::singleCopies({
+    s.itemPositions = ShelfPlan::singleCopies({
         {138, 468},
         {259, 469},
         {371, 470},

@@ -22,11 +22,11 @@ ShopProfile JuiceShop::makeProfile() {
                   {"JuiceShop_Bg_2.png", {512, 384}, 0},
                   {"JuiceShop_Char.png", {944, 189}, 0},
                   {"JuiceShop_Bg_3.png", {512, 384}, 0}};
-    ShelfSpec& s = p.shelf;
+    ShelfPlan& s = p.shelf;
     s.itemPattern = "JuiceShop_object%d_%d.png";
     s.tag.picture = "Baby_Tag_1.png";
     // clang-format off
-    s.itemPositions = ShelfSpec::singleCopies({
+    s.itemPositions = ShelfPlan::singleCopies({
         {68, 581},
         {159, 583},
         {242, 581},

@@ -16,7 +16,7 @@ ShopProfile NursuryShop::makeProfile() {
     p.screenName = "NursryShop";
     p.shelf.kindCount = 19;
     p.pictures = {{"Nursury_ShopBg.png", {512, 384}, 0}, {"Nursery_Char.png", {139, 284}, 0}};
-    ShelfSpec& s = p.shelf;
+    ShelfPlan& s = p.shelf;
     s.itemPattern = "Nursury_object%d_%d.png";
     s.copiesPerKind.assign(20, 1);
     s.copiesPerKind[15] = 2;

@@ -18,7 +18,7 @@ ShopProfile PetShop::makeProfile() {
     p.steps = {SetupStep::RectAds,       SetupStep::KeyListener, SetupStep::ScreenName,   SetupStep::Overlay,
                SetupStep::BannerSqueeze, SetupStep::Tag,         SetupStep::ControlLayer, SetupStep::ClearGates};
     p.pictures = {{"PetShop_Bg.png", {512, 384}, 0}, {"PetShop_Char.png", {81, 285}, 0}};
-    ShelfSpec& s = p.shelf;
+    ShelfPlan& s = p.shelf;
     s.itemPattern = "pet_object%d_%d.png";
     s.copiesPerKind.assign(40, 1);
     for (int k : {1, 2, 6, 7}) s.copiesPerKind[k] = 3;

@@ -61,7 +61,7 @@ struct ShopProfile {
 
     // Art: pictures first, then the goods.
     std::vector<ShopPicture> pictures;
-    ShelfSpec shelf;
+    ShelfPlan shelf;
     // printf pattern filled with the bag number 1 or 2.
     std::string bagPattern = "SpiceView_bag_%d.png";
     ShopFurniture furniture;

@@ -18,11 +18,11 @@ ShopProfile ToyShop::makeProfile() {
     ShopProfile::slotShopWays(p);
     p.pictures = {
         {"ToyShop_Bg_1.png", {512, 384}, 0}, {"ToyShop_Bg_2.png", {512, 384}, 0}, {"ToyShop_Bg_3.png", {512, 384}, 0}};
-    ShelfSpec& s = p.shelf;
+    ShelfPlan& s = p.shelf;
     s.itemPattern = "ToyShop_object%d_%d.png";
     s.tag.picture = "Baby_Tag_1.png";
     // clang-format off
-    s.itemPositions = ShelfSpec::singleCopies({
+    s.itemPositions = ShelfPlan::singleCopies({
         {117, 579},
         {210, 588},
         {311, 584},

@@ -17,12 +17,12 @@ ShopProfile UtensilsShop::makeProfile() {
     p.shelf.kindCount = 20;
     ShopProfile::slotShopWays(p);
     p.pictures = {{"UtensilsBg.png", {512, 384}, 0}, {"Utensilsshop_Char.png", {88, 2}, 0}};
-    ShelfSpec& s = p.shelf;
+    ShelfPlan& s = p.shelf;
     s.itemPattern = "UtensilShop_object%d_%d.png";
     s.tag.picture = "UtensilsTag.png";
     s.tagFontSize = 20;
     // clang-format off
-    s.itemPositions = ShelfSpec::singleCopies({
+    s.itemPositions = ShelfPlan::singleCopies({
         {313, 518},
         {405, 543},
         {500, 552},
