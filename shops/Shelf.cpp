@@ -7,17 +7,17 @@
 
 namespace {
 
-std::string formatted(const std::string& pattern, int a, int b = 0) {
+int tableEntry(const int* table, int key) { return key >= 0 && key < 10000 ? table[key] : 0; }
+
+}  // namespace
+
+std::string fillPattern(const std::string& pattern, int a, int b) {
     char buf[128];
     std::snprintf(buf, sizeof buf, pattern.c_str(), a, b);
     return buf;
 }
 
-int tableEntry(const int* table, int key) { return key >= 0 && key < 10000 ? table[key] : 0; }
-
-}  // namespace
-
-std::vector<std::vector<eng::Vec2>> ShelfSpec::singleCopies(std::initializer_list<eng::Vec2> homes) {
+std::vector<std::vector<eng::Vec2>> ShelfPlan::singleCopies(std::initializer_list<eng::Vec2> homes) {
     std::vector<std::vector<eng::Vec2>> out(1);
     for (eng::Vec2 h : homes) out.push_back({{}, h});
     return out;
@@ -28,7 +28,7 @@ int Shelf::copies(int kind) const {
     return static_cast<int>(items[kind].size()) - 1;
 }
 
-std::string Shelf::picture(int kind, int copy) const { return formatted(spec_.itemPattern, kind, copy); }
+std::string Shelf::picture(int kind, int copy) const { return fillPattern(plan_.itemPattern, kind, copy); }
 
 eng::Sprite* Shelf::unit(int kind, int copy) const {
     if (copy < 1 || copy > copies(kind)) return nullptr;
@@ -37,7 +37,7 @@ eng::Sprite* Shelf::unit(int kind, int copy) const {
 
 eng::Vec2 Shelf::home(int kind, int copy) const {
     if (copy < 1 || copy > copies(kind)) return {};
-    const auto& row = spec_.itemPositions;
+    const auto& row = plan_.itemPositions;
     if (kind >= static_cast<int>(row.size()) || copy >= static_cast<int>(row[kind].size())) return {};
     return scaled(row[kind][copy]);
 }
@@ -49,9 +49,9 @@ eng::Vec2 Shelf::homeIn(const eng::Node* space, int kind, int copy) const {
 }
 
 const ShelfTagLook& Shelf::lookOf(int kind) const {
-    for (const auto& t : spec_.kindTags)
+    for (const auto& t : plan_.kindTags)
         if (t.kind == kind) return t.look;
-    return spec_.tag;
+    return plan_.tag;
 }
 
 void Shelf::takeAway(eng::Node* node) {
@@ -61,26 +61,26 @@ void Shelf::takeAway(eng::Node* node) {
     node->setPosition(FarAwayPosition);
 }
 
-void Shelf::build(const ShelfSpec& spec, int level, eng::Node* parent, eng::Vec2 scale) {
-    spec_ = spec;
+void Shelf::build(const ShelfPlan& plan, int level, eng::Node* parent, eng::Vec2 scale) {
+    plan_ = plan;
     level_ = level;
     parent_ = parent;
     scale_ = scale;
-    const int kinds = spec_.kindCount;
+    const int kinds = plan_.kindCount;
 
     items.assign(kinds + 1, {});
     for (int k = 1; k <= kinds; ++k) {
-        const int n = k < static_cast<int>(spec_.copiesPerKind.size()) ? std::max(1, spec_.copiesPerKind[k]) : 1;
+        const int n = k < static_cast<int>(plan_.copiesPerKind.size()) ? std::max(1, plan_.copiesPerKind[k]) : 1;
         items[k].assign(n + 1, nullptr);
         for (int j = 1; j <= n; ++j) {
             auto* u = eng::Sprite::create(picture(k, j));
             u->setScale(scale_.x, scale_.y);
             u->setPosition(home(k, j));
-            parent_->addChild(u, spec_.unitZ);
+            parent_->addChild(u, plan_.unitZ);
             items[k][j] = u;
         }
     }
-    for (const auto& z : spec_.kindZ)
+    for (const auto& z : plan_.kindZ)
         for (int j = 1; j <= copies(z.kind); ++j) items[z.kind][j]->setLocalZOrder(z.z);
 
     priceTags.assign(kinds + 1, nullptr);
@@ -88,7 +88,7 @@ void Shelf::build(const ShelfSpec& spec, int level, eng::Node* parent, eng::Vec2
     for (int k = 1; k <= kinds; ++k) {
         const ShelfTagLook& look = lookOf(k);
         if (look.picture.empty()) continue;
-        const eng::Vec2 at = k < static_cast<int>(spec_.tagPositions.size()) ? spec_.tagPositions[k] : eng::Vec2{};
+        const eng::Vec2 at = k < static_cast<int>(plan_.tagPositions.size()) ? plan_.tagPositions[k] : eng::Vec2{};
         auto* tag = eng::Sprite::create(look.picture);
         if (look.ridesOnUnit) {
             // The unit is already scaled: the tag sits at its point of the unit's own picture.
@@ -101,7 +101,7 @@ void Shelf::build(const ShelfSpec& spec, int level, eng::Node* parent, eng::Vec2
         }
         char text[32];
         std::snprintf(text, sizeof text, "$%d", tableEntry(itemPrice, itemKey(k)));
-        auto* label = eng::Label::createWithTTF(text, spec_.tagFont, spec_.tagFontSize);
+        auto* label = eng::Label::createWithTTF(text, plan_.tagFont, plan_.tagFontSize);
         label->setColor(look.labelColor);
         label->setRotation(look.labelRotation);
         const eng::Size ts = tag->getContentSize();
@@ -115,7 +115,7 @@ void Shelf::build(const ShelfSpec& spec, int level, eng::Node* parent, eng::Vec2
         const int q = tableEntry(itemQuantity, itemKey(k));
         if (q <= 0) continue;
         for (int j = 1; j <= q && j <= copies(k); ++j) takeAway(items[k][j]);
-        if (spec_.keptKindsLoseTags) {
+        if (plan_.keptKindsLoseTags) {
             takeAway(priceTags[k]);
             takeAway(priceLabels[k]);
         }

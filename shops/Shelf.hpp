@@ -10,6 +10,9 @@
 #include "engine/Node.hpp"
 #include "engine/Sprite.hpp"
 
+// A printf pattern of the shops' files filled with up to two numbers ("pet_object%d_%d.png" with kind and copy).
+std::string fillPattern(const std::string& pattern, int a, int b = 0);
+
 // How one price tag looks and where it hangs.
 struct ShelfTagLook {
     std::string picture;
@@ -34,7 +37,7 @@ struct ShelfKindZ {
 };
 
 // Everything a shelf states about itself, in design points; index 0 of the per-kind tables is unused.
-struct ShelfSpec {
+struct ShelfPlan {
     // Positions for a shelf with one unit of each kind: kind k stands at homes[k - 1].
     static std::vector<std::vector<eng::Vec2>> singleCopies(std::initializer_list<eng::Vec2> homes);
 
@@ -67,11 +70,11 @@ public:
 
     // Builds the units and tags as children of parent for the shop level's prices and cart; scale multiplies
     // every design point and every sprite. A kind with q units in the cart loses min(q, copies) copies.
-    void build(const ShelfSpec& spec, int level, eng::Node* parent, eng::Vec2 scale = {1, 1});
+    void build(const ShelfPlan& plan, int level, eng::Node* parent, eng::Vec2 scale = {1, 1});
 
-    const ShelfSpec& spec() const { return spec_; }
+    const ShelfPlan& plan() const { return plan_; }
     eng::Node* parent() const { return parent_; }
-    int kindCount() const { return spec_.kindCount; }
+    int kindCount() const { return plan_.kindCount; }
     int copies(int kind) const;
     int itemKey(int kind) const { return level_ * 100 + kind; }
     std::string picture(int kind, int copy) const;
@@ -98,7 +101,7 @@ private:
     const ShelfTagLook& lookOf(int kind) const;
     eng::Vec2 scaled(eng::Vec2 design) const { return {design.x * scale_.x, design.y * scale_.y}; }
 
-    ShelfSpec spec_;
+    ShelfPlan plan_;
     int level_ = 0;
     eng::Node* parent_ = nullptr;
     eng::Vec2 scale_{1, 1};

@@ -1,18 +1,17 @@
 // The shelf on its own: stacks with units already in the cart, tags that stay, go or ride on a unit, and picks
 // on a shelf hung under a moved node.
 
-#include "shops/Shelf.hpp"
-
 #include <gtest/gtest.h>
 
 #include "shell/GameState.hpp"
+#include "shops/Shelf.hpp"
 #include "tests/engine/EngineFixture.hpp"
 
 namespace {
 
 // Three kinds 100 points apart; kind 1 stands three copies wide, 20 points apart (units are 64 wide).
-ShelfSpec threeKinds() {
-    ShelfSpec s;
+ShelfPlan threeKinds() {
+    ShelfPlan s;
     s.kindCount = 3;
     s.itemPattern = "shelf_test_%d_%d.png";
     s.copiesPerKind = {0, 3, 1, 1};
@@ -46,12 +45,12 @@ TEST_F(ShelfTest, UnitsInTheCartLeaveTheShelfWithOrWithoutTheirTags) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kept << " kept, tags lost " << c.loseTags);
         itemQuantity[901] = c.kept;
-        ShelfSpec spec = threeKinds();
-        spec.keptKindsLoseTags = c.loseTags;
+        ShelfPlan plan = threeKinds();
+        plan.keptKindsLoseTags = c.loseTags;
         auto* parent = eng::Node::create();
         scene->addChild(parent);
         Shelf shelf;
-        shelf.build(spec, 9, parent);
+        shelf.build(plan, 9, parent);
 
         int left = 0;
         for (int j = 1; j <= 3; ++j) {
@@ -73,11 +72,11 @@ TEST_F(ShelfTest, UnitsInTheCartLeaveTheShelfWithOrWithoutTheirTags) {
 }
 
 TEST_F(ShelfTest, ATagRidingOnItsUnitTravelsWithIt) {
-    ShelfSpec spec = threeKinds();
-    spec.kindTags = {{3, {"shelf_test_card.png", {7, 0}, 25, {0, 0, 0}, true, 20}}};
-    spec.tagPositions[3] = {44, 50};
+    ShelfPlan plan = threeKinds();
+    plan.kindTags = {{3, {"shelf_test_card.png", {7, 0}, 25, {0, 0, 0}, true, 20}}};
+    plan.tagPositions[3] = {44, 50};
     Shelf shelf;
-    shelf.build(spec, 9, scene);
+    shelf.build(plan, 9, scene);
     eng::Sprite* unit = shelf.unit(3, 1);
     EXPECT_EQ(shelf.priceTags[3]->getParent(), unit);
     EXPECT_EQ(shelf.priceTags[3]->getLocalZOrder(), 20);
