@@ -122,11 +122,11 @@ void addPictures(CleaningLevelData& d) {
 }
 
 void addShelf(CleaningLevelData& d) {
-    ShelfSpec& s = d.shelf;
+    ShelfPlan& s = d.shelf;
     s.kindCount = 17;
     s.itemPattern = "CakeShop_object%d_%d.png";
     // clang-format off
-    s.itemPositions = ShelfSpec::singleCopies({
+    s.itemPositions = ShelfPlan::singleCopies({
         {266, 402}, {415, 389}, {566, 397}, {716, 393}, {847, 403},
         {235, 264}, {350, 238}, {494, 250}, {629, 263}, {760, 234}, {893, 263},
         {214, 109}, {354, 109}, {500, 108}, {632, 101}, {769, 102}, {907, 116},

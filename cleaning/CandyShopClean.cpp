@@ -129,7 +129,7 @@ void addPictures(CleaningLevelData& d) {
 }
 
 void addShelf(CleaningLevelData& d) {
-    ShelfSpec& s = d.shelf;
+    ShelfPlan& s = d.shelf;
     s.kindCount = 18;
     s.copiesPerKind.assign(19, 5);
     // Every copy shows the first copy's picture; the later ones stand at scale 0.

@@ -155,23 +155,23 @@ void CleaningLevel::buildPictures() {
 }
 
 void CleaningLevel::getObjectPostion() {
-    const ShelfSpec& spec = data_.shelf;
-    kindCount = spec.kindCount;
+    const ShelfPlan& plan = data_.shelf;
+    kindCount = plan.kindCount;
     copiesPerKind.assign(kindCount + 1, 1);
-    for (int k = 1; k <= kindCount && k < static_cast<int>(spec.copiesPerKind.size()); ++k)
-        copiesPerKind[k] = std::max(1, spec.copiesPerKind[k]);
-    itemPositions = spec.itemPositions;
+    for (int k = 1; k <= kindCount && k < static_cast<int>(plan.copiesPerKind.size()); ++k)
+        copiesPerKind[k] = std::max(1, plan.copiesPerKind[k]);
+    itemPositions = plan.itemPositions;
     itemPositions.resize(kindCount + 1);
     for (int k = 1; k <= kindCount; ++k) itemPositions[k].resize(copiesPerKind[k] + 1);
 }
 
 void CleaningLevel::CreateObjects() {
-    ShelfSpec spec = data_.shelf;
-    spec.copiesPerKind = copiesPerKind;
-    spec.itemPositions = itemPositions;
-    spec.tag = {};
-    spec.kindTags.clear();
-    shelf.build(spec, data_.level, this, {sx, sy});
+    ShelfPlan plan = data_.shelf;
+    plan.copiesPerKind = copiesPerKind;
+    plan.itemPositions = itemPositions;
+    plan.tag = {};
+    plan.kindTags.clear();
+    shelf.build(plan, data_.level, this, {sx, sy});
     for (int k = 1; k <= kindCount; ++k)
         for (int j = 1; j <= shelf.copies(k); ++j) {
             eng::Sprite* unit = shelf.unit(k, j);

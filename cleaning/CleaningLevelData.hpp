@@ -192,7 +192,7 @@ struct CleaningLevelData {
     std::optional<eng::Vec2> moreGamesSpot{};
     std::string lockSprite;  // the picture whose running actions refuse picks (empty: none)
     // The shop's goods, built by the shops' own shelf (no price tags in a cleaning level).
-    ShelfSpec shelf{};
+    ShelfPlan shelf{};
     std::vector<ShelfLook> shelfLooks{};
     bool laterCopiesHidden = false;  // copies after the first stand at scale 0
     std::vector<CleanPicture> pictures{};
