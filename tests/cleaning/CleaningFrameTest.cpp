@@ -186,3 +186,20 @@ TEST_F(CleaningFrame, ASkipAfterTheLastJarOpensNoEndPage) {
     EXPECT_EQ(hostCalls("sendLevelEvents", "ComPopShow"), 0) << "no end page and no advert under the fade";
     EXPECT_NE(store().find("LevelCleaningDone15"), std::string::npos);
 }
+
+TEST_F(CleaningFrame, TheVacuumSoundsOnlyOverDustLeftToClean) {
+    const auto data = CandyShopClean::makeData();
+    openLevel("CandyShopClean", 15);
+    playUpTo(data, 2);
+    auto* level = layer<CandyShopClean>();
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(level->isOpen("rackPopup"));
+    const int before = effects("vacuum cleaner.mp3");
+    down(836, 167);
+    for (int i = 0; i < 5; ++i) move(900, 600);  // the tip over no dust
+    EXPECT_EQ(effects("vacuum cleaner.mp3") - before, 0);
+    for (int i = 0; i < 20; ++i) move(714, 454);  // the tip on the first spot
+    EXPECT_EQ(effects("vacuum cleaner.mp3") - before, 1) << "once per 2 s";
+    EXPECT_EQ(level->sprite("popupDust1")->getOpacity(), 255 - 20);
+    up(714, 454);
+}
