@@ -15,8 +15,6 @@ namespace {
 class MallLevel : public MallPlay {};
 
 TEST_F(MallLevel, FiveCustomersShopAndPayThenTheLevelEndsAndTheMallStartsAfresh) {
-    beforeLaunch("pref BOOL_coins int 150\npref FirstStart bool true\n");
-    launch();
     const int wallet = TotalBalance;
     ASSERT_EQ(wallet, 150);
     enterMallFromChooser();

@@ -1,6 +1,7 @@
 #include "tests/mall/MallPlay.hpp"
 
 #include <cmath>
+#include <map>
 
 #include "mall/MallCustomers.hpp"
 #include "mall/SuperMallBakeryView.hpp"
@@ -11,6 +12,12 @@
 #include "mall/SuperMallToolsView.hpp"
 #include "mall/SuperMallVegetableView.hpp"
 #include "shell/GameState.hpp"
+
+void MallPlay::SetUp() {
+    SceneFixture::SetUp();
+    beforeLaunch("pref BOOL_coins int 150\npref FirstStart bool true\npref isfristtime bool true\n");
+    launch();
+}
 
 bool MallPlay::waitUntil(const std::function<bool()>& done, double seconds) {
     for (int n = 0; n < static_cast<int>(seconds * 60); ++n) {
@@ -29,9 +36,39 @@ void MallPlay::enterMallFromChooser() {
 }
 
 void MallPlay::leadAllCustomers() {
+    for (int k = 1; k <= 5; ++k) {
+        leadCustomer(k);
+        if (HasFatalFailure()) return;
+    }
+    auto* hub = layer<SuperMallShopsView>();
+    ASSERT_TRUE(waitUntil([hub] { return MallLevelStatus == 2 && hub->touchLockNode->getNumberOfRunningActions() == 0; }, 6));
+}
+
+void MallPlay::openAsServed(int k, const std::string& className) {
+    launch();
+    isMallView = true;
+    MallLevelStatus = 2;
+    for (int c = 1; c <= 5; ++c) MallCustomerStatus[c] = 1;
+    selectedShopForPayment = k;
+    open(className);
+}
+
+std::vector<std::string> MallPlay::loopsLeft() {
+    std::map<unsigned, std::string> playing;
+    for (const auto& r : audio().records) {
+        if (r.op == "effect" && r.loop) playing[r.id] = r.file;
+        if (r.op == "stop") playing.erase(r.id);
+        if (r.op == "stopAll") playing.clear();
+    }
+    std::vector<std::string> files;
+    for (const auto& [id, file] : playing) files.push_back(file);
+    return files;
+}
+
+void MallPlay::leadCustomer(int k) {
     auto* hub = layer<SuperMallShopsView>();
     ASSERT_NE(hub, nullptr);
-    for (int k = 1; k <= 5; ++k) {
+    {
         eng::Sprite* c = hub->customerSprites[k];
         auto still = [hub, c, k] {
             return hub->touchLockNode->getNumberOfRunningActions() == 0 &&
@@ -47,7 +84,6 @@ void MallPlay::leadAllCustomers() {
         drag(c->getPosition() + eng::Vec2(0, h / 2), MallCustomers[k - 1].signPosition, 0.3f);
         ASSERT_EQ(c->getTag(), SuperMallShopsView::BesideShop) << "customer " << k << " beside the shop";
     }
-    ASSERT_TRUE(waitUntil([hub] { return MallLevelStatus == 2 && hub->touchLockNode->getNumberOfRunningActions() == 0; }, 6));
 }
 
 void MallPlay::sendToTask(int k) {
@@ -131,35 +167,7 @@ void MallPlay::playTask(int k) {
         }
     } else if (auto* veg = dynamic_cast<SuperMallVegetableView*>(task)) {
         float lastX = veg->basketBack->getPositionX();
-        while (!veg->isTaskEnded() && timeLeft()) {
-            if (!veg->isBasketActive) {
-                tap(69, 350);
-                continue;
-            }
-            if (veg->isWrongFruitWaiting) {
-                tap(73, 76);
-                continue;
-            }
-            float x = veg->basketBack->getPositionX();
-            float v = (x - lastX) * 60;
-            lastX = x;
-            int pick = -1;
-            for (int i = 0; i < SuperMallVegetableView::BubbleCount; ++i) {
-                eng::Sprite* b = veg->fruitBubbles[i];
-                if (b->getTag() != SuperMallVegetableView::FruitTag + veg->wantedFruit ||
-                    veg->bubbleFruits[i]->getTag() != b->getTag() || b->getScaleX() < 0.8f)
-                    continue;
-                float fall = (b->getPositionY() - 140) / 384.0f;
-                float there = x + v * fall;
-                if (there > 260 && there < 745 && std::fabs(there - b->getPositionX()) < 40) pick = i;
-            }
-            if (pick >= 0) {
-                eng::Vec2 p = veg->fruitBubbles[pick]->getPosition();
-                tap(p.x, p.y);
-            } else {
-                frame();
-            }
-        }
+        while (!veg->isTaskEnded() && timeLeft()) vegetableStep(veg, lastX);
     }
     ASSERT_TRUE(task->isTaskEnded()) << "task " << k << " reaches its goal";
 }
@@ -232,4 +240,35 @@ void MallPlay::pay(bool cash) {
     }
     ASSERT_TRUE(waitUntil([] { return isCompletePopupShowing; }, 4)) << "the payment popup opens";
     tapNext();
+}
+
+void MallPlay::vegetableStep(SuperMallVegetableView* veg, float& lastX) {
+    if (!veg->isBasketActive) {
+        tap(69, 350);
+        return;
+    }
+    if (veg->isWrongFruitWaiting) {
+        tap(73, 76);
+        return;
+    }
+    float x = veg->basketBack->getPositionX();
+    float v = (x - lastX) * 60;
+    lastX = x;
+    int pick = -1;
+    for (int i = 0; i < SuperMallVegetableView::BubbleCount; ++i) {
+        eng::Sprite* b = veg->fruitBubbles[i];
+        if (b->getTag() != SuperMallVegetableView::FruitTag + veg->wantedFruit ||
+            veg->bubbleFruits[i]->getTag() != b->getTag() || b->getScaleX() < 0.8f)
+            continue;
+        // Pop where the basket will be when the fruit reaches it.
+        float fall = (b->getPositionY() - 140) / 384.0f;
+        float there = x + v * fall;
+        if (there > 260 && there < 745 && std::fabs(there - b->getPositionX()) < 40) pick = i;
+    }
+    if (pick < 0) {
+        frame();
+        return;
+    }
+    eng::Vec2 p = veg->fruitBubbles[pick]->getPosition();
+    tap(p.x, p.y);
 }
