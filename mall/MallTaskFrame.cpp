@@ -1,10 +1,10 @@
 #include "mall/MallTaskFrame.hpp"
 
-#include <cstdio>
 
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"
+#include "mall/MallScene.hpp"
 #include "mall/SuperMallCompletePopup.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
@@ -15,15 +15,7 @@
 #include "shell/Toolkit.hpp"
 #include "shell/setting_penal.hpp"
 
-SceneSetup MallTaskFrame::sceneSetup() const {
-    SceneSetup s;
-    s.className = profile_.className;
-    s.steps = {SetupStep::RectAds, SetupStep::KeyListener, SetupStep::BannerSqueeze, SetupStep::Tag,
-               SetupStep::ControlLayer, SetupStep::Particle, SetupStep::Hint};
-    const unsigned gates = GateExit | GateSetting | GateCompletePopup;
-    s.gates = {gates, gates, gates};
-    return s;
-}
+SceneSetup MallTaskFrame::sceneSetup() const { return MallScene::setup(profile_.className); }
 
 bool MallTaskFrame::build() {
     buildTask();
@@ -121,35 +113,25 @@ void MallTaskFrame::ChangeExpression(int type) {
     }
 }
 
-void MallTaskFrame::starBurst(eng::Vec2 at, float scale, int z) {
-    if (auto* p = createParticle(this, numbered("starPart%d.plist", eng::randomInt(1, 4)), scale, 0, at, 0.5f))
-        p->setLocalZOrder(z);
-}
+void MallTaskFrame::starBurst(eng::Vec2 at, float scale, int z) { MallScene::starBurst(this, at, scale, z); }
 
 void MallTaskFrame::praise(bool halfChance) {
     if (halfChance && eng::randomInt(0, 1) != 1) return;
     setting_penal::appreciationSound();
 }
 
-void MallTaskFrame::selectionSound() {
-    setting_penal::PlaySound(numbered("Mall_item_selection_%d.mp3", eng::randomInt(1, 3)));
+void MallTaskFrame::selectionSound() { MallScene::selectionSound(); }
+
+eng::Sprite* MallTaskFrame::addCustomer(const std::string& picture, eng::Vec2 feet, const std::string& eyesPicture) {
+    customerFace = MallScene::addCustomer(this, picture, feet, eyesPicture, &customerEyes);
+    return customerFace;
 }
 
-void MallTaskFrame::blink(eng::Node* eyes) {
-    if (!eyes || eyes->getNumberOfRunningActions() > 0) return;
-    eyes->runAction(eng::Sequence::create(eng::Hide::create(), eng::DelayTime::create(eng::randomInt(1, 5)),
-                                          eng::Show::create(), eng::DelayTime::create(0.5)));
+void MallTaskFrame::customerIdle(bool breathes) {
+    MallScene::blink(customerEyes);
+    if (breathes) MallScene::breathe(customerFace, 0, 0.99f);
 }
 
-void MallTaskFrame::breathe(eng::Node* customer) {
-    if (!customer || customer->getNumberOfRunningActions() > 0) return;
-    customer->runAction(eng::Sequence::create(eng::DelayTime::create(eng::randomFloat(0, 1)),
-                                              eng::ScaleTo::create(0.5, 1, 0.99f), eng::ScaleTo::create(0.5, 1, 1),
-                                              eng::DelayTime::create(0.5)));
-}
-
-std::string MallTaskFrame::numbered(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
+std::string MallTaskFrame::numbered(const std::string& prefix, int n, const std::string& suffix) {
+    return MallScene::numbered(prefix, n, suffix);
 }

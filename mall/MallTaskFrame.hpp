@@ -80,10 +80,12 @@ protected:
     // With halfChance, only when a draw of 0..1 gives 1.
     void praise(bool halfChance);
     static void selectionSound();
-    // Closed-eyes overlay and breathing, each started again whenever it has ended.
-    static void blink(eng::Node* eyes);
-    static void breathe(eng::Node* customer);
-    static std::string numbered(const char* pattern, int n);
+    // The task's customer at its feet, its face for ChangeExpression, with its closed-eyes overlay.
+    eng::Sprite* addCustomer(const std::string& picture, eng::Vec2 feet, const std::string& eyesPicture);
+    eng::Sprite* customerEyes = nullptr;
+    // The customer's idle life: the eyes blink; in the tools and vegetable tasks the customer also breathes.
+    void customerIdle(bool breathes);
+    static std::string numbered(const std::string& prefix, int n, const std::string& suffix = ".png");
 
 private:
     void closeHelp(eng::Vec2 p);

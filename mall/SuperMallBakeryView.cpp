@@ -55,7 +55,7 @@ void SuperMallBakeryView::startPlay() {
 void SuperMallBakeryView::SpawnObjects() {
     for (eng::Vec2 at : {eng::Vec2(-100, MiddleY), eng::Vec2(1200, TopY)}) {
         int kind = eng::randomInt(1, 6);
-        eng::Sprite* bread = createSprite(this, numbered("BakeryView_Bread_%d.png", kind), 1, 1, at);
+        eng::Sprite* bread = createSprite(this, numbered("BakeryView_Bread_", kind), 1, 1, at);
         bread->setName("BREAD");
         bread->setTag(kind);
     }
@@ -63,7 +63,7 @@ void SuperMallBakeryView::SpawnObjects() {
 
 void SuperMallBakeryView::SpawnBag() {
     int kind = eng::randomInt(1, 6);
-    eng::Sprite* bag = createSprite(this, numbered("BakeryView_Bag_%d.png", kind), 1, 1, {-200, BottomY});
+    eng::Sprite* bag = createSprite(this, numbered("BakeryView_Bag_", kind), 1, 1, {-200, BottomY});
     eng::Size s = bag->getContentSize();
     createSprite(bag, "BakeryView_Bag_Back.png", 1, 1, {s.width / 2, s.height / 2})->setLocalZOrder(-5);
     bag->setName("BAG");
@@ -149,7 +149,7 @@ void SuperMallBakeryView::playTouchBegan(eng::Vec2 p) {
     picked->setVisible(false);
     picked->setScale(0);
     setting_penal::PlaySound("MallObjSelect.mp3");
-    draggedBread = createSprite(this, numbered("BakeryView_Bread_%d.png", picked->getTag()), 1, 1,
+    draggedBread = createSprite(this, numbered("BakeryView_Bread_", picked->getTag()), 1, 1,
                                 picked->getPosition());
     draggedBread->setTag(picked->getTag());
     draggedBread->setLocalZOrder(10);
@@ -171,7 +171,7 @@ void SuperMallBakeryView::playTouchMoved(eng::Vec2 p) {
         setting_penal::PlaySound("MallItemDrio.mp3");
         eng::Size s = n->getContentSize();
         float scale = kind == 1 ? 0.8f : 1.0f;
-        createSprite(n, numbered("BakeryView_Bread_%d.png", kind), scale, scale, {s.width / 2, s.height - 20})
+        createSprite(n, numbered("BakeryView_Bread_", kind), scale, scale, {s.width / 2, s.height - 20})
             ->setLocalZOrder(-1);
         n->setTag(Filled);
         n->runAction(eng::Sequence::create(eng::ScaleTo::create(0.25, 0.98f), eng::ScaleTo::create(0.25, 1)));

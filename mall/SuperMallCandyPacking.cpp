@@ -31,7 +31,7 @@ void SuperMallCandyPacking::buildTask() {
     for (int i = 1; i <= KindCount; ++i) {
         covers[i] = createSprite(this, "CandyPacking_Cover.png", 1, 1, CoverPoints[i]);
         covers[i]->setLocalZOrder(5);
-        coolDowns[i] = createSprite(this, numbered("CandyPacking_Candy_%d.png", i), 1, 1, {0, 0});
+        coolDowns[i] = createSprite(this, numbered("CandyPacking_Candy_", i), 1, 1, {0, 0});
     }
     candyLayer = eng::Layer::create();
     addChild(candyLayer, 10);
@@ -39,17 +39,13 @@ void SuperMallCandyPacking::buildTask() {
              createSprite(this, "CandyPacking_Conveyor_belt.png", 1, 1, {1942, 75})};
     for (auto* b : belts) b->setLocalZOrder(5);
     createSprite(this, "CandyPacking_Bg2.png", 1, 1, {512, 384})->setLocalZOrder(5);
-    customer = createSprite(this, "CandyPacking_Ch-Happy.png", 1, 1, {93, 68});
-    setNodeAnchorPoint(customer, NodeAnchorBottomCenter);
-    eng::Size c = customer->getContentSize();
-    customerEyes = createSprite(customer, "CandyPacking_eye-Blink.png", 1, 1, {c.width / 2, c.height / 2});
-    customerEyes->setVisible(false);
+    addCustomer("CandyPacking_Ch-Happy.png", {93, 68}, "CandyPacking_eye-Blink.png");
     createSprite(this, "CandyPacking_Panel.png", 1, 1, {85, 485});
     for (int j = 1; j <= KindCount; ++j) {
         for (int n = 0; n < 50; ++n) {
             eng::Vec2 at(eng::randomFloat(Jars[j].x0, Jars[j].x1), eng::randomFloat(Jars[j].y0, Jars[j].y1));
-            createSprite(this, numbered("CandyPacking_Candy_%d.png", j), 1, 1, at)
-                ->setName(numbered("Candy_%d", j));
+            createSprite(this, numbered("CandyPacking_Candy_", j), 1, 1, at)
+                ->setName(numbered("Candy_", j, ""));
         }
         candyNeeds[j] = eng::randomInt(5, 9);
         needLabels[j] = createLabel(this, "tt0142m.ttf", 30, "0" + std::to_string(candyNeeds[j]), PanelPlaces[j]);
@@ -73,7 +69,7 @@ bool SuperMallCandyPacking::pack(eng::Node* bag, eng::Node* candy) {
     int kind = candy->getTag();
     size_t slot = bag->getChildrenCount();
     candy->removeFromParent();
-    createSprite(bag, numbered("CandyPacking_Candy_%d.png", kind), 1, 1, BagSlots[slot]);
+    createSprite(bag, numbered("CandyPacking_Candy_", kind), 1, 1, BagSlots[slot]);
     if (kind < 1 || kind > KindCount || candyNeeds[kind] <= 0) return false;
     if (--candyNeeds[kind] == 0) {
         needLabels[kind]->setScale(0);
@@ -93,7 +89,7 @@ void SuperMallCandyPacking::update(float dt) {
             continue;
         setting_penal::PlaySound("MallObjDrops.mp3");
         coolDowns[i]->runAction(eng::DelayTime::create(0.25));
-        eng::Sprite* candy = createSprite(candyLayer, numbered("CandyPacking_Candy_%d.png", i), 1, 1,
+        eng::Sprite* candy = createSprite(candyLayer, numbered("CandyPacking_Candy_", i), 1, 1,
                                           covers[i]->getPosition());
         candy->setName("Candy");
         candy->setTag(i);
@@ -122,7 +118,7 @@ void SuperMallCandyPacking::update(float dt) {
         }
         if (n->getPositionX() > 1300) n->removeFromParent();
     }
-    blink(customerEyes);
+    customerIdle(false);
     for (int i = 0; i < 2; ++i)
         if (belts[i]->getPositionX() >= 1739) belts[i]->setPositionX(belts[1 - i]->getPositionX() - 1430);
     for (auto* b : belts) b->setPositionX(b->getPositionX() + 2);

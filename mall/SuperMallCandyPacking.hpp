@@ -30,8 +30,6 @@ public:
     std::array<eng::Sprite*, 2> belts{};
     eng::Vec2 heldPoint;
     eng::Layer* candyLayer = nullptr;
-    eng::Sprite* customer = nullptr;
-    eng::Sprite* customerEyes = nullptr;
 
 protected:
     void buildTask() override;

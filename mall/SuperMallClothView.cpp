@@ -46,12 +46,7 @@ int SuperMallClothView::wanted(int row) const {
 void SuperMallClothView::buildTask() {
     createSprite(this, "ClothChange_Bg.png", 1, 1, {512, 384});
     createSprite(this, "ClothChange_Top-Bg.png", 1, 1, {512, 384});
-    customer = createSprite(this, "ClothChange_Char.png", 1, 1, {798, 148});
-    setNodeAnchorPoint(customer, NodeAnchorBottomCenter);
-    customerFace = customer;
-    eng::Size c = customer->getContentSize();
-    customerEyes = createSprite(customer, "ClothChange_CharEye-Blink.png", 1, 1, {c.width / 2, c.height / 2});
-    customerEyes->setVisible(false);
+    addCustomer("ClothChange_Char.png", {798, 148}, "ClothChange_CharEye-Blink.png");
     createSprite(this, "ClothChange_Thinking-Pop-up.png", 1, 1, {494, 632});
     createSprite(this, "ClothChange_Thinking-Pop-up-Dot.png", 1, 1, {711, 642});
     createSprite(this, "ClothChange_Thinking-Pop-up-Dot-Small.png", 1, 1, {743, 628});
@@ -62,8 +57,8 @@ void SuperMallClothView::buildTask() {
     indicator->setLocalZOrder(10);
     createSprite(this, "ClothChange_Table.png", 1, 1, {369, 57});
     for (int b = 1; b <= 3; ++b) {
-        createSprite(this, numbered("ClothChange_Box-%d-Back.png", b), 1, 1, BoxPoints[b]);
-        boxLids[b] = createSprite(this, numbered("ClothChange_Box-%d-Top.png", b), 1, 1, BoxPoints[b]);
+        createSprite(this, numbered("ClothChange_Box-", b, "-Back.png"), 1, 1, BoxPoints[b]);
+        boxLids[b] = createSprite(this, numbered("ClothChange_Box-", b, "-Top.png"), 1, 1, BoxPoints[b]);
     }
     for (int b = 1; b <= 3; ++b) boxTicks[b] = createSprite(this, "CycleShop_Choose-copy-3.png", 0, 0, BoxPoints[b]);
     for (int row = Top; row <= Shoes; ++row)
@@ -116,7 +111,7 @@ void SuperMallClothView::RemoveMovingCloths() {
 }
 
 void SuperMallClothView::update(float dt) {
-    blink(customerEyes);
+    customerIdle(false);
     for (eng::Node* n : getChildren()) {
         if (n->getTag() <= PieceTag) continue;
         if (n->getName() == "CLOTH") n->setPositionX(n->getPositionX() + clothSpeed * dt);

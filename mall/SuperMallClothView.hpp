@@ -23,8 +23,6 @@ public:
     int nextClothIndex = 0;
     int wantedTop = 0, wantedBottom = 0, wantedShoes = 0;
     float clothSpeed = 300;
-    eng::Sprite* customer = nullptr;
-    eng::Sprite* customerEyes = nullptr;
     eng::Sprite* indicator = nullptr;
     // By row 1..3: the default part (the row's target point), the worn part, the bubble picture and tick.
     std::array<eng::Sprite*, 4> defaultParts{}, wornParts{}, bubblePictures{}, bubbleTicks{};

@@ -7,6 +7,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"
 #include "engine/Label.hpp"
+#include "mall/MallScene.hpp"
 #include "mall/MallState.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
@@ -59,11 +60,8 @@ void SuperMallCompletePopup::opening() {
     runAction(eng::Sequence::create(eng::DelayTime::create(1), eng::CallFunc::create([this] {
                                         GameApplication::ShowInterstitial();
                                         setting_penal::PlaySound("Mall_Obj_Success.mp3");
-                                        for (eng::Vec2 at : {eng::Vec2(850, 384), eng::Vec2(174, 384)}) {
-                                            std::string burst = "starPart" + std::to_string(eng::randomInt(1, 4));
-                                            if (auto* p = createParticle(this, burst, 0.5f, 0, at, 0.5f))
-                                                p->setLocalZOrder(110);
-                                        }
+                                        for (eng::Vec2 at : {eng::Vec2(850, 384), eng::Vec2(174, 384)})
+                                            MallScene::starBurst(this, at);
                                     })));
 }
 

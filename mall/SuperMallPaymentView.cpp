@@ -7,6 +7,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"
 #include "mall/MallCash.hpp"
+#include "mall/MallScene.hpp"
 #include "mall/SuperMallCompletePopup.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
@@ -28,9 +29,7 @@ constexpr eng::Vec2 SwipeHintEnd{561, 184};
 constexpr eng::Vec2 PaidBurstPoint{543, 336};
 constexpr eng::Vec2 NoteHintStart{683, 487};
 
-std::string numbered(const std::string& prefix, int n, const char* suffix = ".png") {
-    return prefix + std::to_string(n) + suffix;
-}
+std::string numbered(const std::string& prefix, int n) { return MallScene::numbered(prefix, n); }
 
 // The goods of each mall shop on the belt: how many and the height they ride at.
 struct ShopGoods {
@@ -89,15 +88,7 @@ void dressGood(eng::Sprite* carrier, int shop, int n) {
 
 eng::Scene* SuperMallPaymentView::createScene() { return playScene<SuperMallPaymentView>(); }
 
-SceneSetup SuperMallPaymentView::sceneSetup() const {
-    SceneSetup s;
-    s.className = "SuperMallPaymentView";
-    s.steps = {SetupStep::RectAds, SetupStep::KeyListener, SetupStep::BannerSqueeze, SetupStep::Tag,
-               SetupStep::ControlLayer, SetupStep::Particle, SetupStep::Hint};
-    const unsigned gates = GateExit | GateSetting | GateCompletePopup;
-    s.gates = {gates, gates, gates};
-    return s;
-}
+SceneSetup SuperMallPaymentView::sceneSetup() const { return MallScene::setup("SuperMallPaymentView"); }
 
 bool SuperMallPaymentView::build() {
 
@@ -168,10 +159,7 @@ eng::Sprite* SuperMallPaymentView::currentGood() const {
     return currentItem >= 1 && currentItem <= scanCount ? scanItems[currentItem] : nullptr;
 }
 
-void SuperMallPaymentView::starBurst(eng::Vec2 at) {
-    if (auto* p = createParticle(this, numbered("starPart", eng::randomInt(1, 4), ".plist"), 0.5f, 0, at, 0.5f))
-        p->setLocalZOrder(110);
-}
+void SuperMallPaymentView::starBurst(eng::Vec2 at) { MallScene::starBurst(this, at); }
 
 void SuperMallPaymentView::nextStep(int step, float delay) {
     payStep = step;
@@ -427,7 +415,7 @@ void SuperMallPaymentView::takeReceipt(eng::Sprite* receipt, eng::Vec2 to, int s
     if (receipt->getNumberOfRunningActions() > 0 || receipt->getScaleY() == 0) return;
     setting_penal::PlaySound("MallObjSelect.mp3");
     hintLayer->HideTapHint();
-    setting_penal::PlaySound(numbered("Mall_item_selection_", eng::randomInt(1, 3), ".mp3"));
+    MallScene::selectionSound();
     starBurst(receipt->getParent()->convertToWorldSpace(receipt->getPosition()));
     receipt->runAction(eng::MoveTo::create(0.5, to));
     nextStep(step, 1);
@@ -448,7 +436,7 @@ void SuperMallPaymentView::touchMoved(eng::Vec2 p) {
             if (whole >= -4 && whole <= 4) {
                 isDragging = false;
                 dragKind = Drag::None;
-                setting_penal::PlaySound(numbered("Mall_item_selection_", eng::randomInt(1, 3), ".mp3"));
+                MallScene::selectionSound();
                 starBurst(good->getPosition());
                 turningMarker->setPosition(FarAwayPosition);
                 isUpright = true;
@@ -492,7 +480,7 @@ void SuperMallPaymentView::scanGood() {
     scanLight->setTexture("SM_Payment_Green-Light.png");
     scanLight->runAction(eng::Sequence::create(
         eng::DelayTime::create(1), eng::Hide::create(), eng::CallFunc::create([this, good] {
-            setting_penal::PlaySound(numbered("Mall_item_selection_", eng::randomInt(1, 3), ".mp3"));
+            MallScene::selectionSound();
             starBurst(good->getPosition());
             good->runAction(eng::MoveBy::create(1, {700, 0}));
             scanLight->setTexture("SM_Payment_Red-Light.png");

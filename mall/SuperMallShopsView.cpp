@@ -7,6 +7,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"
 #include "mall/MallCustomers.hpp"
+#include "mall/MallScene.hpp"
 #include "mall/MallState.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
@@ -26,16 +27,7 @@ constexpr int EntryWalkTag = 11;
 
 eng::Scene* SuperMallShopsView::createScene() { return playScene<SuperMallShopsView>(); }
 
-SceneSetup SuperMallShopsView::sceneSetup() const {
-    SceneSetup s;
-    s.className = "SuperMallShopsView";
-    s.steps = {SetupStep::RectAds, SetupStep::KeyListener, SetupStep::ScreenName, SetupStep::BannerSqueeze,
-               SetupStep::Tag, SetupStep::ControlLayer, SetupStep::Particle, SetupStep::Hint};
-    s.screenName = "SuperMall";
-    const unsigned gates = GateExit | GateSetting | GateCompletePopup;
-    s.gates = {gates, gates, gates};
-    return s;
-}
+SceneSetup SuperMallShopsView::sceneSetup() const { return MallScene::setup("SuperMallShopsView", "SuperMall"); }
 
 bool SuperMallShopsView::build() {
     for (eng::Sprite* b : {settingPanel->exitButton, settingPanel->moreButton})
@@ -85,14 +77,7 @@ void SuperMallShopsView::openBubble(int k) {
     speechBubbles[k]->runAction(eng::EaseBackOut::create(eng::ScaleTo::create(1, 1)));
 }
 
-void SuperMallShopsView::starBurst(eng::Vec2 at) {
-    if (auto* p = createParticle(this, "starPart" + std::to_string(eng::randomInt(1, 4)), 0.25f, 0, at, 0.5f))
-        p->setLocalZOrder(20);
-}
-
-void SuperMallShopsView::selectionSound() {
-    setting_penal::PlaySound("Mall_item_selection_" + std::to_string(eng::randomInt(1, 3)) + ".mp3");
-}
+void SuperMallShopsView::starBurst(eng::Vec2 at) { MallScene::starBurst(this, at, 0.25f, 20); }
 
 void SuperMallShopsView::PlayFunction() {
     if (MallLevelStatus == 1) {
@@ -231,7 +216,7 @@ void SuperMallShopsView::touchEnded(eng::Vec2 p) {
             putBack();
             return;
         }
-        selectionSound();
+        MallScene::selectionSound();
         starBurst(CounterPlace + eng::Vec2(0, heightOf(k) / 2));
         c->setLocalZOrder(5);
         c->setPosition(CounterPlace);
@@ -252,7 +237,7 @@ void SuperMallShopsView::touchEnded(eng::Vec2 p) {
         c->setLocalZOrder(5);
         c->setPosition(shopSpots[k]);
         starBurst(shopSpots[k] + eng::Vec2(0, heightOf(k) / 2));
-        selectionSound();
+        MallScene::selectionSound();
         c->setTag(BesideShop);
         speechBubbles[k]->runAction(eng::EaseBackIn::create(eng::ScaleTo::create(1, 0)));
         touchLockNode->runAction(eng::DelayTime::create(1.5));
@@ -262,20 +247,10 @@ void SuperMallShopsView::touchEnded(eng::Vec2 p) {
     isDragging = false;
 }
 
-void SuperMallShopsView::blink(eng::Node* eyes) {
-    if (eyes->getNumberOfRunningActions() > 0) return;
-    eyes->runAction(eng::Sequence::create(eng::Hide::create(), eng::DelayTime::create(eng::randomInt(1, 5)),
-                                          eng::Show::create(), eng::DelayTime::create(0.5)));
-}
-
 void SuperMallShopsView::update(float) {
     for (int k = 1; k <= MallState::CustomerCount; ++k) {
-        blink(customerEyes[k]);
-        eng::Sprite* c = customerSprites[k];
-        if (c->getNumberOfRunningActions() == 0)
-            c->runAction(eng::Sequence::create(eng::DelayTime::create(0.5 + eng::randomFloat(0, 1)),
-                                               eng::ScaleTo::create(0.5, 1, 0.98f), eng::ScaleTo::create(0.5, 1, 1),
-                                               eng::DelayTime::create(0.5)));
+        MallScene::blink(customerEyes[k]);
+        MallScene::breathe(customerSprites[k], 0.5f, 0.98f);
     }
-    blink(counterEyes);
+    MallScene::blink(counterEyes);
 }

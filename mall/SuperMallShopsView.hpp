@@ -50,7 +50,5 @@ private:
     float heightOf(int k) const;
     eng::Vec2 centreOf(int k) const;
     void starBurst(eng::Vec2 at);
-    void selectionSound();
     void openBubble(int k);
-    static void blink(eng::Node* eyes);
 };

@@ -44,13 +44,7 @@ void SuperMallToolsView::buildTask() {
     topBelt = {belt(512, TopY, 1), belt(1942, TopY, 1)};
     middleBelt = {belt(512, MiddleY, 1), belt(-1430, MiddleY, 1)};
     bottomBelt = {belt(512, BottomY, 1.1f), belt(1942, BottomY, 1.1f)};
-    customer = createSprite(this, "ToolsView_Char_Happy.png", 1, 1, {891, 5});
-    setNodeAnchorPoint(customer, NodeAnchorBottomCenter);
-    customer->setLocalZOrder(10);
-    customerFace = customer;
-    eng::Size c = customer->getContentSize();
-    customerEyes = createSprite(customer, "ToolsView_CH-Eye-Blink.png", 1, 1, {c.width / 2, c.height / 2});
-    customerEyes->setVisible(false);
+    addCustomer("ToolsView_Char_Happy.png", {891, 5}, "ToolsView_CH-Eye-Blink.png")->setLocalZOrder(10);
     thinkingBubble = createSprite(this, "ToolsView_Thinking-Pop-up.png", 0, 0, {891, 364});
     setNodeAnchorPoint(thinkingBubble, NodeAnchorBottomCenter);
     thinkingBubble->setLocalZOrder(10);
@@ -68,7 +62,7 @@ void SuperMallToolsView::ChangeThinkingPop() {
     eng::Sprite* picture = wantedPicture;
     thinkingBubble->runAction(eng::Sequence::create(
         eng::ScaleTo::create(0.5, 0),
-        eng::CallFunc::create([picture, kind] { picture->setTexture(numbered("ToolsView_Tool-%d.png", kind)); }),
+        eng::CallFunc::create([picture, kind] { picture->setTexture(numbered("ToolsView_Tool-", kind)); }),
         eng::EaseBackOut::create(eng::ScaleTo::create(0.5, 1))));
 }
 
@@ -77,7 +71,7 @@ void SuperMallToolsView::SpawnObjects() {
                                               {{-100, TopY}, TopBelt}};
     for (const auto& [at, belt] : rows) {
         int kind = eng::randomInt(1, KindCount);
-        eng::Sprite* tool = createSprite(this, numbered("ToolsView_Tool-%d.png", kind), 1, 1, at);
+        eng::Sprite* tool = createSprite(this, numbered("ToolsView_Tool-", kind), 1, 1, at);
         tool->setTag(belt + kind);
         tool->setName(std::to_string(kind));
     }
@@ -85,7 +79,6 @@ void SuperMallToolsView::SpawnObjects() {
 
 void SuperMallToolsView::update(float dt) {
     scoreLabel->setString(std::to_string(toolsPacked) + "/" + std::to_string(toolsGoal));
-    blink(customerEyes);
     const float step = beltSpeed * dt;
     if (middleBelt[0]->getPositionX() <= -715)
         middleBelt[0]->setPositionX(middleBelt[1]->getPositionX() + BeltGap);
@@ -99,7 +92,7 @@ void SuperMallToolsView::update(float dt) {
             (*pair)[1]->setPositionX((*pair)[0]->getPositionX() - BeltGap);
         for (auto* b : *pair) b->setPositionX(b->getPositionX() + step);
     }
-    breathe(customer);
+    customerIdle(true);
     // Over a copy: tools leaving the screen are removed.
     for (eng::Node* n : getChildren()) {
         int tag = n->getTag();

@@ -26,8 +26,6 @@ public:
     int wantedTool = 0;
     eng::Label* scoreLabel = nullptr;
     std::array<eng::Sprite*, 2> topBelt{}, middleBelt{}, bottomBelt{};
-    eng::Sprite* customer = nullptr;
-    eng::Sprite* customerEyes = nullptr;
     eng::Sprite* thinkingBubble = nullptr;
     eng::Sprite* wantedPicture = nullptr;
 

@@ -47,12 +47,7 @@ void SuperMallVegetableView::buildTask() {
         wheel->runAction(
             eng::RepeatForever::create(eng::RotateBy::create(1, static_cast<float>(eng::randomInt(range.first, range.second)))));
     }
-    customer = createSprite(this, "VegetableCatch_char.png", 1, 1, {938, 22});
-    setNodeAnchorPoint(customer, NodeAnchorBottomCenter);
-    customerFace = customer;
-    eng::Size c = customer->getContentSize();
-    customerEyes = createSprite(customer, "VegetableCatch_char-Eye-Blink.png", 1, 1, {c.width / 2, c.height / 2});
-    customerEyes->setVisible(false);
+    addCustomer("VegetableCatch_char.png", {938, 22}, "VegetableCatch_char-Eye-Blink.png");
     thinkingBubble = createSprite(this, "VegetableCatch_thinking-popup.png", 0, 0, {936, 330});
     setNodeAnchorPoint(thinkingBubble, NodeAnchorBottomCenter);
     wantedPicture = createSprite(thinkingBubble, fruitPicture(1), 1, 1, {91.5f, 141});
@@ -188,8 +183,7 @@ void SuperMallVegetableView::throwAway() {
 
 void SuperMallVegetableView::update(float) {
     scoreLabel->setString(std::to_string(basketScore) + "/" + std::to_string(basketGoal));
-    blink(customerEyes);
-    breathe(customer);
+    customerIdle(true);
     for (int i = 0; i < BubbleCount; ++i) {
         if (bubbleFruits[i]->getPositionY() < -50) refill(i, 0.25f, true);
         // While a wrong fruit waits for the dustbin the stopped basket takes nothing more.

@@ -34,8 +34,6 @@ public:
     std::array<eng::Sprite*, SlotCount + 1> basketSlots{};  // 1..5
     eng::Label* scoreLabel = nullptr;
     eng::Label* basketsLeftLabel = nullptr;
-    eng::Sprite* customer = nullptr;
-    eng::Sprite* customerEyes = nullptr;
     eng::Sprite* thinkingBubble = nullptr;
     eng::Sprite* wantedPicture = nullptr;
     eng::Sprite* sidePanel = nullptr;

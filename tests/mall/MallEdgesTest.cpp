@@ -27,6 +27,16 @@ protected:
             if (dynamic_cast<SuperMallCompletePopup*>(c)) ++n;
         return n;
     }
+    // The vegetables task with its first basket under way.
+    SuperMallVegetableView* firstBasket() {
+        openAsServed(5, "SuperMallVegetableView");
+        closeHelp();
+        auto* veg = layer<SuperMallVegetableView>();
+        if (!veg) return nullptr;
+        tap(69, 350);
+        wait(0.6);
+        return veg;
+    }
     void exitThroughThePopup() {
         backKey();
         wait(0.1);
@@ -160,12 +170,8 @@ TEST_F(MallEdges, TwoCatchesInOneFrameAtATasksEndShowOnePopup) {
 }
 
 TEST_F(MallEdges, ANewVegetableBasketPutsAFallingFruitBackIntoItsBubble) {
-    openAsServed(5, "SuperMallVegetableView");
-    closeHelp();
-    auto* veg = layer<SuperMallVegetableView>();
+    auto* veg = firstBasket();
     ASSERT_NE(veg, nullptr);
-    tap(69, 350);
-    wait(0.6);
     // A fruit of another kind popped far from the basket, falling as the basket fills.
     float lastX = veg->basketBack->getPositionX();
     int falling = -1;
@@ -210,12 +216,8 @@ TEST_F(MallEdges, ANewVegetableBasketPutsAFallingFruitBackIntoItsBubble) {
 }
 
 TEST_F(MallEdges, WhileAWrongFruitWaitsOnlyTheDustbinReactsAndTheBasketTakesNothing) {
-    openAsServed(5, "SuperMallVegetableView");
-    closeHelp();
-    auto* veg = layer<SuperMallVegetableView>();
+    auto* veg = firstBasket();
     ASSERT_NE(veg, nullptr);
-    tap(69, 350);
-    wait(0.6);
     const int wanted = veg->wantedFruit;
     const eng::Vec2 in = veg->basketBack->getPosition() - eng::Vec2(0, 10);
     veg->bubbleFruits[0]->setTag(SuperMallVegetableView::FruitTag + wanted % 5 + 1);
