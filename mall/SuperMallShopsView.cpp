@@ -21,9 +21,6 @@
 
 TILLOMAT_REGISTER_SCENE(SuperMallShopsView);
 
-namespace {
-constexpr int EntryWalkTag = 11;
-}  // namespace
 
 eng::Scene* SuperMallShopsView::createScene() { return playScene<SuperMallShopsView>(); }
 
@@ -116,10 +113,12 @@ void SuperMallShopsView::CustomerEntry() {
         eng::CallFunc::create([] { setting_penal::PlaySound("door_close.mp3"); }), eng::MoveBy::create(1, {100, 0})));
     rightDoor->runAction(eng::Sequence::create(eng::MoveBy::create(1, {100, 0}), eng::DelayTime::create(2),
                                                eng::MoveBy::create(1, {-100, 0})));
-    customerSprites[enteringCustomer]
-        ->runAction(eng::Sequence::create(eng::DelayTime::create(1), eng::MoveBy::create(2, {0, -500}),
-                                          eng::CallFunc::create([this] { HintFunction(); })))
-        ->setTag(EntryWalkTag);
+    walkingIn = true;
+    customerSprites[enteringCustomer]->runAction(
+        eng::Sequence::create(eng::DelayTime::create(1), eng::MoveBy::create(2, {0, -500}), eng::CallFunc::create([this] {
+                                  walkingIn = false;
+                                  HintFunction();
+                              })));
 }
 
 void SuperMallShopsView::HintFunction() {
@@ -168,9 +167,9 @@ void SuperMallShopsView::touchBegan(eng::Vec2 p) {
         if (k < 1 || k > 5) return;
         eng::Sprite* c = customerSprites[k];
         if (!BoBx(c, p) || (c->getTag() != AtDoor && c->getTag() != AtCounter)) return;
+        // Still walking in from the doors: the walk would pull the customer back onto its path under the finger.
+        if (walkingIn) return;
         setting_penal::PlaySound("MallObjSelect.mp3");
-        // The entry walk would pull the customer back onto its path under the finger.
-        c->stopActionByTag(EntryWalkTag);
         c->setLocalZOrder(10);
         isDragging = true;
         dragStart = c->getPosition();

@@ -33,6 +33,8 @@ public:
     eng::Sprite* touchLockNode = nullptr;
     int enteringCustomer = 0;
     bool isDragging = false;
+    // The entering customer is still on its way in from the doors.
+    bool walkingIn = false;
     eng::Vec2 dragStart;
     // 1..5; entry 0 unused.
     std::array<eng::Sprite*, 6> customerSprites{};

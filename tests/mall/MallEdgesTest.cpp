@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "mall/MallCustomers.hpp"
 #include "mall/MallState.hpp"
 #include "mall/SuperMallBakeryView.hpp"
 #include "mall/SuperMallCandyPacking.hpp"
@@ -237,6 +238,37 @@ TEST_F(MallEdges, WhileAWrongFruitWaitsOnlyTheDustbinReactsAndTheBasketTakesNoth
     tap(73, 76);
     EXPECT_FALSE(veg->isWrongFruitWaiting);
     EXPECT_FALSE(veg->basketBack->isPaused());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MallEdges, ACustomerDroppedShortOrOnAnotherSignGoesBackAndTouchesWaitForTheLock) {
+    enterMallFromChooser();
+    auto* hub = layer<SuperMallShopsView>();
+    ASSERT_NE(hub, nullptr);
+    eng::Sprite* c = hub->customerSprites[1];
+    const float h = c->getContentSize().height;
+    // The first 2 s hold every touch, and a customer still walking in from the doors cannot be taken yet.
+    ASSERT_TRUE(waitUntil([hub] { return hub->touchLockNode->getNumberOfRunningActions() == 0; }, 3));
+    ASSERT_GT(c->getPositionY(), hub->entryPoints[1].y + 100);
+    drag(c->getPosition() + eng::Vec2(0, h / 2), {300, 300}, 0.2f);
+    EXPECT_EQ(hub->isDragging, false);
+    ASSERT_TRUE(waitUntil([hub, c] { return c->getPosition() == hub->entryPoints[1] &&
+                                            hub->touchLockNode->getNumberOfRunningActions() == 0; }, 5))
+;
+    const eng::Vec2 door = c->getPosition();
+    drag(door + eng::Vec2(0, h / 2), {600, 250}, 0.2f);
+    EXPECT_EQ(c->getPosition(), door) << "short of the counter: back where the drag began";
+    EXPECT_EQ(c->getTag(), SuperMallShopsView::AtDoor);
+    drag(door + eng::Vec2(0, h / 2), SuperMallShopsView::CounterPlace + eng::Vec2(0, 2), 0.2f);
+    ASSERT_EQ(c->getTag(), SuperMallShopsView::AtCounter);
+    ASSERT_TRUE(waitUntil([hub] { return hub->touchLockNode->getNumberOfRunningActions() == 0; }, 3));
+    drag(SuperMallShopsView::CounterPlace + eng::Vec2(0, h / 2), MallCustomers[1].signPosition, 0.2f);
+    EXPECT_EQ(c->getPosition(), SuperMallShopsView::CounterPlace) << "another customer's sign";
+    EXPECT_EQ(c->getTag(), SuperMallShopsView::AtCounter);
+    EXPECT_EQ(MallCustomerStatus[1], 0);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ TEST_F(MallLevel, FiveCustomersShopAndPayThenTheLevelEndsAndTheMallStartsAfresh)
         if (k < 5) {
             ASSERT_TRUE(waitUntil([this] { return sceneName() == "SuperMallShopsView" && !fading(); }, 2));
             EXPECT_EQ(MallCustomersPaymentDone, k);
+            EXPECT_EQ(popupTexts, (std::vector<std::string>{"Payment Complete", "0" + std::to_string(k), "05"}));
             EXPECT_EQ(MallCustomerStatus[k], MallState::Paid);
             // Paid customers are gone from the hub.
             auto* hub = layer<SuperMallShopsView>();
@@ -47,6 +48,7 @@ TEST_F(MallLevel, FiveCustomersShopAndPayThenTheLevelEndsAndTheMallStartsAfresh)
         if (auto* p = dynamic_cast<SuperMallCompletePopup*>(n)) popup = p;
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->popupMode, SuperMallCompletePopup::LevelComplete);
+    EXPECT_TRUE(popupTexts.empty()) << "the level-complete form shows no paid count";
     EXPECT_EQ(MallLevelStatus, 0);
     EXPECT_EQ(MallCustomersPaymentDone, 0);
     EXPECT_EQ(selectedShopForPayment, 0);

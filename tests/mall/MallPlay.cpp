@@ -4,7 +4,9 @@
 #include <map>
 
 #include "mall/MallCustomers.hpp"
+#include "engine/Label.hpp"
 #include "mall/SuperMallBakeryView.hpp"
+#include "mall/SuperMallCompletePopup.hpp"
 #include "mall/SuperMallCandyPacking.hpp"
 #include "mall/SuperMallClothView.hpp"
 #include "mall/SuperMallPaymentView.hpp"
@@ -239,6 +241,11 @@ void MallPlay::pay(bool cash) {
         tap(700, 343);
     }
     ASSERT_TRUE(waitUntil([] { return isCompletePopupShowing; }, 4)) << "the payment popup opens";
+    popupTexts.clear();
+    for (eng::Node* n : sceneLayer()->getChildren())
+        if (auto* popup = dynamic_cast<SuperMallCompletePopup*>(n))
+            for (eng::Node* c : popup->popupLayer->getChildren())
+                if (auto* label = dynamic_cast<eng::Label*>(c)) popupTexts.push_back(label->getString());
     tapNext();
 }
 

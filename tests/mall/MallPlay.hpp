@@ -37,5 +37,6 @@ protected:
     // One move of a child playing the vegetables task: a tap or a frame.
     void vegetableStep(SuperMallVegetableView* veg, float& lastX);
     void pay(bool cash);
-    int walletBefore = 0;
+    // The texts of the last payment popup's labels.
+    std::vector<std::string> popupTexts;
 };
