@@ -106,7 +106,9 @@ void SuperMallCandyPacking::update(float dt) {
         n->setPositionX(n->getPositionX() + candyBagSpeed * dt);
         if (back) {
             for (eng::Node* candy : candyLayer->getChildren()) {
-                if (n->getChildrenCount() >= static_cast<size_t>(BagHolds) || !candy->getParent()) break;
+                if (n->getChildrenCount() >= static_cast<size_t>(BagHolds)) break;
+                // Packed by a bag before this one in this frame.
+                if (!candy->getParent()) continue;
                 if (!BoBx(n, candy->getPosition()) || candy->getPositionY() <= n->getPositionY()) continue;
                 if (pack(n, candy)) {
                     // The fourth wish is met: the task ends this frame, once.

@@ -400,10 +400,12 @@ void SuperMallPaymentView::touchBegan(eng::Vec2 p) {
             break;
         }
         case CashPaid:
-            takeReceipt(cashReceipt, {713, 458}, CashReceiptTaken);
+            if (BoBx(cashReceipt, cashLayer->convertToNodeSpace(world)))
+                takeReceipt(cashReceipt, {713, 458}, CashReceiptTaken);
             break;
         case CardSwiped:
-            takeReceipt(cardReceipt, {700, 450}, CardReceiptTaken);
+            if (BoBx(cardReceipt, cardLayer->convertToNodeSpace(world)))
+                takeReceipt(cardReceipt, {700, 450}, CardReceiptTaken);
             break;
         default:
             break;

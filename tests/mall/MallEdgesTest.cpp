@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "mall/MallCash.hpp"
 #include "mall/MallCustomers.hpp"
 #include "mall/MallState.hpp"
 #include "mall/SuperMallBakeryView.hpp"
@@ -78,6 +79,7 @@ TEST_F(MallEdges, TheExitPopupAtTheTillLeavesNoBeltSoundAndTheCustomerShopsAgain
         openAsServed(1, "SuperMallPaymentView");
         MallCustomerStatus[1] = MallState::MustPay;
         wait(c.wait);
+        ASSERT_TRUE(played(SuperMallPaymentView::BeltSound));
         exitThroughThePopup();
         EXPECT_EQ(sceneName(), "SuperMallShopsView");
         const auto loops = loopsLeft();
@@ -269,6 +271,57 @@ TEST_F(MallEdges, ACustomerDroppedShortOrOnAnotherSignGoesBackAndTouchesWaitForT
     EXPECT_EQ(c->getPosition(), SuperMallShopsView::CounterPlace) << "another customer's sign";
     EXPECT_EQ(c->getTag(), SuperMallShopsView::AtCounter);
     EXPECT_EQ(MallCustomerStatus[1], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MallEdges, TheTillAsksTenToFifteenAGoodAndTheNotesPayTheBillExactly) {
+    const int goods[] = {0, 6, 4, 3, 7, 5};
+    for (int shop = 1; shop <= 5; ++shop) {
+        SCOPED_TRACE(shop);
+        openAsServed(shop, "SuperMallPaymentView");
+        auto* till = layer<SuperMallPaymentView>();
+        ASSERT_NE(till, nullptr);
+        if (shop == 1) {
+            // A good waiting crooked at the scan place cannot be scanned: the scanner does not react.
+            ASSERT_TRUE(waitUntil([till] { return till->turningMarker->getPositionX() < 1024; }, 5));
+            drag(SuperMallPaymentView::ScannerHome, till->scanItems[1]->getPosition() + eng::Vec2(176, 152), 0.2f);
+            EXPECT_NE(till->scanItems[1]->getTag(), SuperMallPaymentView::ScannedTag);
+            EXPECT_EQ(till->scanner->getPosition(), SuperMallPaymentView::ScannerHome);
+        }
+        scanAll();
+        ASSERT_EQ(till->scanCount, goods[shop]);
+        EXPECT_GE(till->mallBill, 10 * goods[shop]);
+        EXPECT_LE(till->mallBill, 15 * goods[shop]);
+        ASSERT_TRUE(waitUntil([till] { return till->cashBubble->getScaleX() == 1.0f; }, 3));
+        tap(650, 639);
+        ASSERT_TRUE(waitUntil([till] { return till->noteCount > 0; }, 2));
+        std::vector<int> denominations;
+        for (int n = 1; n <= till->noteCount; ++n) denominations.push_back(till->cashNotes[n]->getTag());
+        EXPECT_EQ(MallCash::sumOf(denominations), till->mallBill);
+    }
+}
+
+TEST_F(MallEdges, ACardDraggedUpwardsStaysAtTheReaderAndSwipesOnlyBelowTheLine) {
+    openAsServed(3, "SuperMallPaymentView");
+    auto* till = layer<SuperMallPaymentView>();
+    ASSERT_NE(till, nullptr);
+    scanAll();
+    ASSERT_TRUE(waitUntil([till] { return till->cardBubble->getScaleX() == 1.0f; }, 3));
+    tap(346, 636);
+    ASSERT_TRUE(waitUntil([till] { return till->card->getScaleX() == 1.0f; }, 3));
+    tap(736, 469);
+    ASSERT_TRUE(waitUntil([till] { return till->payStep == SuperMallPaymentView::CardAtReader &&
+                                          till->card->getNumberOfRunningActions() == 0; }, 3));
+    drag({560, 493}, {560, 700}, 0.2f);
+    EXPECT_FLOAT_EQ(till->card->getPositionY(), SuperMallPaymentView::CardTop);
+    drag({560, 493}, {560, 190}, 0.2f);
+    EXPECT_EQ(till->payStep, SuperMallPaymentView::CardAtReader) << "not below the line yet";
+    // The card stays where it was let go; the next stroke starts there.
+    drag({560, 195}, {560, 180}, 0.2f);
+    EXPECT_EQ(till->payStep, SuperMallPaymentView::CardSwiped);
 }
 
 }  // namespace
