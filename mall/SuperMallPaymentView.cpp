@@ -133,7 +133,7 @@ bool SuperMallPaymentView::build() {
     card = createSprite(cardLayer, "Mall_Card.png", 0, 0, {736, 469});
     createSprite(cardLayer, "Mall_Pc-top.png", 1, 1, {522, 335});
 
-    scheduleOnce([this](float) { PlayFunction(); }, 0.5f, "PlayFunction");
+    nextStep(Scan, 0.5f);
     startBelt();
     return true;
 }
@@ -163,7 +163,8 @@ void SuperMallPaymentView::starBurst(eng::Vec2 at) { MallScene::starBurst(this, 
 
 void SuperMallPaymentView::nextStep(int step, float delay) {
     payStep = step;
-    scheduleOnce([this](float) { PlayFunction(); }, delay, "PlayFunction");
+    // One key a step: a step may begin the next one from inside its own entry actions.
+    scheduleOnce([this](float) { PlayFunction(); }, delay, "PlayFunction" + std::to_string(step));
 }
 
 void SuperMallPaymentView::scheduleHint(float delay) {

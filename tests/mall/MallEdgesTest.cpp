@@ -325,3 +325,37 @@ TEST_F(MallEdges, ACardDraggedUpwardsStaysAtTheReaderAndSwipesOnlyBelowTheLine) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MallEdges, AfterTheFifthPaymentMoreGamesStaysAndReplayStartsANewMallLevel) {
+    openAsServed(5, "SuperMallPaymentView");
+    MallCustomersPaymentDone = 4;
+    for (int k = 1; k <= 4; ++k) MallCustomerStatus[k] = MallState::Paid;
+    recordingHost().calls.clear();
+    pay(false);  // ends with a tap on the level-complete form's more-games button
+    wait(0.6);
+    EXPECT_EQ(sceneName(), "SuperMallPaymentView");
+    EXPECT_EQ(hostCalls("showMore"), 1);
+    EXPECT_EQ(MallCustomersPaymentDone, 0);
+    tap(312, 259);
+    ASSERT_TRUE(waitUntil([this] { return sceneName() == "SuperMallShopsView" && !fading(); }, 2));
+    EXPECT_EQ(MallLevelStatus, 1) << "the hub begins the new level in its first phase";
+    auto* hub = layer<SuperMallShopsView>();
+    ASSERT_NE(hub, nullptr);
+    leadCustomer(1);
+    EXPECT_EQ(MallCustomerStatus[1], MallState::MustShop);
+}
+
+TEST_F(MallEdges, ATillOpenedForNoServedCustomerGoesStraightToTheChoiceAndAZeroBill) {
+    openAsServed(0, "SuperMallPaymentView");
+    auto* till = layer<SuperMallPaymentView>();
+    ASSERT_NE(till, nullptr);
+    ASSERT_TRUE(waitUntil([till] { return till->cashBubble->getScaleX() == 1.0f; }, 3));
+    EXPECT_EQ(till->scanCount, 0);
+    tap(650, 639);
+    ASSERT_TRUE(waitUntil([till] { return till->payStep == SuperMallPaymentView::CashPaid; }, 3));
+    EXPECT_EQ(till->noteCount, 0);
+}
+
+}  // namespace
