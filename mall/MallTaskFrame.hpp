@@ -55,6 +55,9 @@ public:
 
     HelpPanel* helpPanel = nullptr;
     bool isHelpShowing = true;
+    // The customer whose picture ChangeExpression changes, and its closed-eyes overlay.
+    eng::Sprite* customerFace = nullptr;
+    eng::Sprite* customerEyes = nullptr;
     // The task has reached its goal and shown its popup.
     bool isTaskEnded() const { return taskEnded; }
 
@@ -69,8 +72,6 @@ protected:
     virtual void playTouchEnded(eng::Vec2) {}
     // The customer's faces for ChangeExpression; tasks without faces keep the default.
     virtual const MallFaces& faces() const;
-    // The sprite whose picture ChangeExpression changes.
-    eng::Sprite* customerFace = nullptr;
 
     // The end: hides the control layer and opens the nice-job popup, once whatever calls it again.
     void finishTask();
@@ -82,7 +83,6 @@ protected:
     static void selectionSound();
     // The task's customer at its feet, its face for ChangeExpression, with its closed-eyes overlay.
     eng::Sprite* addCustomer(const std::string& picture, eng::Vec2 feet, const std::string& eyesPicture);
-    eng::Sprite* customerEyes = nullptr;
     // The customer's idle life: the eyes blink; in the tools and vegetable tasks the customer also breathes.
     void customerIdle(bool breathes);
     static std::string numbered(const std::string& prefix, int n, const std::string& suffix = ".png");
