@@ -8,8 +8,8 @@
 SceneSetup MallScene::setup(const std::string& className, const std::string& screenName) {
     SceneSetup s;
     s.className = className;
-    s.steps = {SetupStep::RectAds, SetupStep::KeyListener, SetupStep::BannerSqueeze, SetupStep::Tag,
-               SetupStep::ControlLayer, SetupStep::Particle, SetupStep::Hint};
+    s.steps = {SetupStep::RectAds,      SetupStep::KeyListener, SetupStep::BannerSqueeze, SetupStep::Tag,
+               SetupStep::ControlLayer, SetupStep::Particle,    SetupStep::Hint};
     if (!screenName.empty()) {
         s.steps.insert(s.steps.begin() + 2, SetupStep::ScreenName);
         s.screenName = screenName;

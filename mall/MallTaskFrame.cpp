@@ -1,6 +1,5 @@
 #include "mall/MallTaskFrame.hpp"
 
-
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"

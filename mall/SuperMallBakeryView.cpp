@@ -10,8 +10,11 @@
 TILLOMAT_REGISTER_SCENE(SuperMallBakeryView);
 
 namespace {
-const MallTaskProfile Profile{"SuperMallBakeryView", "BakeryView_HintPop.png",
-                              "Drag And Drop The Bread in The Correct Paperbag for Scanning", {385, 130}, {531, 473}};
+const MallTaskProfile Profile{"SuperMallBakeryView",
+                              "BakeryView_HintPop.png",
+                              "Drag And Drop The Bread in The Correct Paperbag for Scanning",
+                              {385, 130},
+                              {531, 473}};
 constexpr float TopY = 500, MiddleY = 305.5f, BottomY = 114;
 
 // Puts a belt sprite that has run off its end beside the other one, so the pair stays seamless.
@@ -106,15 +109,14 @@ void SuperMallBakeryView::scanBag(eng::Sprite* bag) {
         bag->setTag(Scanned);
         lastScannedBag = bag;
         eng::Sprite* s = scanner;
-        scanner->runAction(eng::Sequence::create(
-            eng::DelayTime::create(0.25), eng::CallFunc::create([s] {
-                selectionSound();
-                s->setTexture("BakeryView_Select-Scaner.png");
-            }),
-            eng::DelayTime::create(0.5), eng::CallFunc::create([this, s, bag] {
-                starBurst(bag->getPosition(), 0.25f, 20);
-                s->setTexture("BakeryView_Scaner.png");
-            })));
+        scanner->runAction(eng::Sequence::create(eng::DelayTime::create(0.25), eng::CallFunc::create([s] {
+                                                     selectionSound();
+                                                     s->setTexture("BakeryView_Select-Scaner.png");
+                                                 }),
+                                                 eng::DelayTime::create(0.5), eng::CallFunc::create([this, s, bag] {
+                                                     starBurst(bag->getPosition(), 0.25f, 20);
+                                                     s->setTexture("BakeryView_Scaner.png");
+                                                 })));
         bag->runAction(eng::Sequence::create(eng::DelayTime::create(0.75), eng::MoveBy::create(0.5, {500, 0})));
         if (bagsDone < bagTarget) ++bagsDone;
         if (bagsDone == bagTarget && !isTaskEnded()) {
@@ -127,13 +129,12 @@ void SuperMallBakeryView::scanBag(eng::Sprite* bag) {
     } else {
         bag->setTag(Scanned);
         eng::Sprite* s = scanner;
-        scanner->runAction(eng::Sequence::create(eng::DelayTime::create(0.25), eng::CallFunc::create([s] {
-                                                     setting_penal::PlaySound("Mall_wrong_item1.mp3");
-                                                     s->setTexture("BakeryView_Reject-Scanner.png");
-                                                 }),
-                                                 eng::DelayTime::create(0.5), eng::CallFunc::create([s] {
-                                                     s->setTexture("BakeryView_Scaner.png");
-                                                 })));
+        scanner->runAction(eng::Sequence::create(
+            eng::DelayTime::create(0.25), eng::CallFunc::create([s] {
+                setting_penal::PlaySound("Mall_wrong_item1.mp3");
+                s->setTexture("BakeryView_Reject-Scanner.png");
+            }),
+            eng::DelayTime::create(0.5), eng::CallFunc::create([s] { s->setTexture("BakeryView_Scaner.png"); })));
         bag->runAction(eng::Sequence::create(eng::DelayTime::create(0.75), eng::MoveBy::create(0.5, {0, -300})));
     }
 }
@@ -143,14 +144,12 @@ void SuperMallBakeryView::playTouchBegan(eng::Vec2 p) {
     // Overlapping breads: the one drawn on top is picked.
     eng::Node* picked = nullptr;
     for (eng::Node* n : getChildren())
-        if (n->getName() == "BREAD" && n->isVisible() && n->getNumberOfRunningActions() == 0 && BoBx(n, p))
-            picked = n;
+        if (n->getName() == "BREAD" && n->isVisible() && n->getNumberOfRunningActions() == 0 && BoBx(n, p)) picked = n;
     if (!picked) return;
     picked->setVisible(false);
     picked->setScale(0);
     setting_penal::PlaySound("MallObjSelect.mp3");
-    draggedBread = createSprite(this, numbered("BakeryView_Bread_", picked->getTag()), 1, 1,
-                                picked->getPosition());
+    draggedBread = createSprite(this, numbered("BakeryView_Bread_", picked->getTag()), 1, 1, picked->getPosition());
     draggedBread->setTag(picked->getTag());
     draggedBread->setLocalZOrder(10);
     isDragging = true;

@@ -9,15 +9,18 @@
 TILLOMAT_REGISTER_SCENE(SuperMallCandyPacking);
 
 namespace {
-const MallTaskProfile Profile{"SuperMallCandyPacking", "CandyPacking_Intro-pop-up.png",
-                              "Tap On The Machine To Fill Candy In Plastic Bag", {500, 55}, {530, 509}};
+const MallTaskProfile Profile{"SuperMallCandyPacking",
+                              "CandyPacking_Intro-pop-up.png",
+                              "Tap On The Machine To Fill Candy In Plastic Bag",
+                              {500, 55},
+                              {530, 509}};
 constexpr std::array<eng::Vec2, 5> CoverPoints{{{0, 0}, {287, 395}, {465, 395}, {643, 395}, {819, 395}}};
 constexpr std::array<eng::Vec2, 5> PanelPlaces{{{0, 0}, {95, 548}, {95, 509}, {95, 469}, {95, 428}}};
 struct Jar {
     float x0, x1, y0, y1;
 };
-constexpr std::array<Jar, 5> Jars{{{0, 0, 0, 0}, {227, 344, 482, 595}, {403, 521, 485, 595}, {577, 695, 482, 596},
-                                   {754, 872, 485, 595}}};
+constexpr std::array<Jar, 5> Jars{
+    {{0, 0, 0, 0}, {227, 344, 482, 595}, {403, 521, 485, 595}, {577, 695, 482, 596}, {754, 872, 485, 595}}};
 }  // namespace
 
 eng::Scene* SuperMallCandyPacking::createScene() { return playScene<SuperMallCandyPacking>(); }
@@ -44,8 +47,7 @@ void SuperMallCandyPacking::buildTask() {
     for (int j = 1; j <= KindCount; ++j) {
         for (int n = 0; n < 50; ++n) {
             eng::Vec2 at(eng::randomFloat(Jars[j].x0, Jars[j].x1), eng::randomFloat(Jars[j].y0, Jars[j].y1));
-            createSprite(this, numbered("CandyPacking_Candy_", j), 1, 1, at)
-                ->setName(numbered("Candy_", j, ""));
+            createSprite(this, numbered("CandyPacking_Candy_", j), 1, 1, at)->setName(numbered("Candy_", j, ""));
         }
         candyNeeds[j] = eng::randomInt(5, 9);
         needLabels[j] = createLabel(this, "tt0142m.ttf", 30, "0" + std::to_string(candyNeeds[j]), PanelPlaces[j]);
@@ -54,7 +56,9 @@ void SuperMallCandyPacking::buildTask() {
     }
 }
 
-void SuperMallCandyPacking::startPlay() { schedule([this](float) { SpawnBags(); }, 2.5f, "SpawnBags"); }
+void SuperMallCandyPacking::startPlay() {
+    schedule([this](float) { SpawnBags(); }, 2.5f, "SpawnBags");
+}
 
 void SuperMallCandyPacking::SpawnBags() {
     eng::Sprite* back = createSprite(this, "CandyPacking_Candy_Black_Back.png", 1, 1, {-100, 150});
@@ -89,8 +93,8 @@ void SuperMallCandyPacking::update(float dt) {
             continue;
         setting_penal::PlaySound("MallObjDrops.mp3");
         coolDowns[i]->runAction(eng::DelayTime::create(0.25));
-        eng::Sprite* candy = createSprite(candyLayer, numbered("CandyPacking_Candy_", i), 1, 1,
-                                          covers[i]->getPosition());
+        eng::Sprite* candy =
+            createSprite(candyLayer, numbered("CandyPacking_Candy_", i), 1, 1, covers[i]->getPosition());
         candy->setName("Candy");
         candy->setTag(i);
         candy->setLocalZOrder(10);

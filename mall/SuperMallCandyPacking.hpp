@@ -19,7 +19,8 @@ public:
     static constexpr std::array<eng::Vec2, KindCount + 1> DispenserCentres{
         {{0, 0}, {288, 440}, {464, 442}, {642, 439}, {817, 440}}};
     static constexpr float DispenserRadius = 50;
-    static constexpr std::array<eng::Vec2, BagHolds> BagSlots{{{120, 36}, {100, 36}, {80, 36}, {60, 36}, {105, 65}, {65, 65}}};
+    static constexpr std::array<eng::Vec2, BagHolds> BagSlots{
+        {{120, 36}, {100, 36}, {80, 36}, {60, 36}, {105, 65}, {65, 65}}};
 
     float candyBagSpeed = 80;
     std::array<int, KindCount + 1> candyNeeds{};

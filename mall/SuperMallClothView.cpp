@@ -9,8 +9,11 @@
 TILLOMAT_REGISTER_SCENE(SuperMallClothView);
 
 namespace {
-const MallTaskProfile Profile{"SuperMallClothView", "ClothChange_intro-Pop-up.png",
-                              "Tap on cloth Which is showing in thinking popup", {500, 90}, {516, 509}};
+const MallTaskProfile Profile{"SuperMallClothView",
+                              "ClothChange_intro-Pop-up.png",
+                              "Tap on cloth Which is showing in thinking popup",
+                              {500, 90},
+                              {516, 509}};
 const char* const PartNames[4] = {"", "Top", "Bottom", "Shoes"};
 constexpr std::array<eng::Vec2, 4> PartPoints{{{0, 0}, {794, 350}, {796, 250}, {796, 174}}};
 constexpr std::array<eng::Vec2, 4> BubblePoints{{{0, 0}, {372, 621}, {493, 621}, {618, 651}}};
@@ -51,8 +54,8 @@ void SuperMallClothView::buildTask() {
     createSprite(this, "ClothChange_Thinking-Pop-up-Dot.png", 1, 1, {711, 642});
     createSprite(this, "ClothChange_Thinking-Pop-up-Dot-Small.png", 1, 1, {743, 628});
     for (int row : {Shoes, Bottom, Top})
-        defaultParts[row] = createSprite(this, std::string("ClothChange_") + PartNames[row] + "_Default.png", 1, 1,
-                                         PartPoints[row]);
+        defaultParts[row] =
+            createSprite(this, std::string("ClothChange_") + PartNames[row] + "_Default.png", 1, 1, PartPoints[row]);
     indicator = createSprite(this, "ClothChange_indicate.png", 1, 1, {798, 262});
     indicator->setLocalZOrder(10);
     createSprite(this, "ClothChange_Table.png", 1, 1, {369, 57});
@@ -62,8 +65,8 @@ void SuperMallClothView::buildTask() {
     }
     for (int b = 1; b <= 3; ++b) boxTicks[b] = createSprite(this, "CycleShop_Choose-copy-3.png", 0, 0, BoxPoints[b]);
     for (int row = Top; row <= Shoes; ++row)
-        bubblePictures[row] = createSprite(this, std::string("ClothChange_") + PartNames[row] + "_Default.png", 0, 0,
-                                           BubblePoints[row]);
+        bubblePictures[row] =
+            createSprite(this, std::string("ClothChange_") + PartNames[row] + "_Default.png", 0, 0, BubblePoints[row]);
     for (int row = Top; row <= Shoes; ++row)
         bubbleTicks[row] = createSprite(this, "CycleShop_Choose-copy-3.png", 0, 0, BubbleTickPoints[row]);
 }
@@ -93,12 +96,14 @@ void SuperMallClothView::GenerateCloth() {
     restartSpawning();
 }
 
-void SuperMallClothView::restartSpawning() { schedule([this](float) { spawnObjects(); }, 1, "spawnObjects"); }
+void SuperMallClothView::restartSpawning() {
+    schedule([this](float) { spawnObjects(); }, 1, "spawnObjects");
+}
 
 void SuperMallClothView::spawnObjects() {
     if (currentRow < Top || currentRow > Shoes) return;
-    eng::Sprite* piece = createSprite(this, partPicture(currentRow, "Move", nextClothIndex), 1, 1,
-                                      {-200, PartPoints[currentRow].y});
+    eng::Sprite* piece =
+        createSprite(this, partPicture(currentRow, "Move", nextClothIndex), 1, 1, {-200, PartPoints[currentRow].y});
     piece->setName("CLOTH");
     piece->setLocalZOrder(10);
     piece->setTag(PieceTag + nextClothIndex);

@@ -54,8 +54,8 @@ bool SuperMallCompletePopup::init() {
 }
 
 void SuperMallCompletePopup::opening() {
-    popupLayer->runAction(eng::Sequence::create(eng::DelayTime::create(1),
-                                                eng::EaseBackOut::create(eng::ScaleTo::create(1, 1))));
+    popupLayer->runAction(
+        eng::Sequence::create(eng::DelayTime::create(1), eng::EaseBackOut::create(eng::ScaleTo::create(1, 1))));
     isCompletePopupShowing = true;
     runAction(eng::Sequence::create(eng::DelayTime::create(1), eng::CallFunc::create([this] {
                                         GameApplication::ShowInterstitial();

@@ -91,7 +91,6 @@ eng::Scene* SuperMallPaymentView::createScene() { return playScene<SuperMallPaym
 SceneSetup SuperMallPaymentView::sceneSetup() const { return MallScene::setup("SuperMallPaymentView"); }
 
 bool SuperMallPaymentView::build() {
-
     createSprite(this, "Mall_Counter_BG.png", 1, 1, {512, 384});
     createSprite(this, "SM_Payment_Ch.png", 1, 1, {500, 476});
     cashBubble = createSprite(this, "SM_Payment_Cash-Thinking-Pop-up.png", 0, 0, {650, 639});
@@ -219,8 +218,7 @@ void SuperMallPaymentView::PlayFunction() {
             drawer->setTexture("Mall_Counter_Close.png");
             for (int n = 1; n <= noteCount; ++n) cashNotes[n]->setScale(0);
             setting_penal::PlaySound("MallCardSwipe.mp3");
-            cashReceipt->runAction(
-                eng::Spawn::create(eng::ScaleTo::create(0.5, 1), eng::MoveBy::create(0.5, {0, 50})));
+            cashReceipt->runAction(eng::Spawn::create(eng::ScaleTo::create(0.5, 1), eng::MoveBy::create(0.5, {0, 50})));
             scheduleHint(1);
             break;
         case CardAtReader:
@@ -230,8 +228,7 @@ void SuperMallPaymentView::PlayFunction() {
         case CardSwiped:
             setting_penal::PlaySound("MallCardSwipe.mp3");
             speak("Tap to collect the receipt");
-            cardReceipt->runAction(
-                eng::Spawn::create(eng::ScaleTo::create(0.5, 1), eng::MoveBy::create(0.5, {0, 50})));
+            cardReceipt->runAction(eng::Spawn::create(eng::ScaleTo::create(0.5, 1), eng::MoveBy::create(0.5, {0, 50})));
             scheduleHint(1);
             break;
         case CashReceiptTaken:
@@ -253,8 +250,7 @@ void SuperMallPaymentView::spawnScanObjects() {
     scanCount = Goods[shop].count;
     scanItems.assign(scanCount + 1, nullptr);
     for (int n = 1; n <= scanCount; ++n) {
-        eng::Sprite* carrier =
-            createSprite(this, "SM_Payment_Bar-Code.png", 1, 1, {-300.0f * (n - 1), Goods[shop].y});
+        eng::Sprite* carrier = createSprite(this, "SM_Payment_Bar-Code.png", 1, 1, {-300.0f * (n - 1), Goods[shop].y});
         carrier->setRotation(static_cast<float>(eng::randomInt(50, 300)));
         dressGood(carrier, shop, n);
         scanItems[n] = carrier;
@@ -385,11 +381,11 @@ void SuperMallPaymentView::touchBegan(eng::Vec2 p) {
             setting_penal::PlaySound("MallObjSelect.mp3");
             hintLayer->HideTapHint();
             card->setTexture("Mall_Card-Scan.png");
-            card->runAction(eng::Sequence::create(eng::MoveTo::create(0.5, CardReaderPoint),
-                                                  eng::CallFunc::create([this] {
-                                                      payStep = CardAtReader;
-                                                      PlayFunction();
-                                                  })));
+            card->runAction(
+                eng::Sequence::create(eng::MoveTo::create(0.5, CardReaderPoint), eng::CallFunc::create([this] {
+                                          payStep = CardAtReader;
+                                          PlayFunction();
+                                      })));
             break;
         }
         case CardAtReader: {
@@ -443,10 +439,10 @@ void SuperMallPaymentView::touchMoved(eng::Vec2 p) {
                 starBurst(good->getPosition());
                 turningMarker->setPosition(FarAwayPosition);
                 isUpright = true;
-                good->runAction(eng::Sequence::create(
-                    eng::RotateTo::create(0.05, 0), eng::CallFunc::create([this, good] {
-                        hintLayer->OneWayHint(0, scanner->getPosition(), good->getPosition());
-                    })));
+                good->runAction(
+                    eng::Sequence::create(eng::RotateTo::create(0.05, 0), eng::CallFunc::create([this, good] {
+                                              hintLayer->OneWayHint(0, scanner->getPosition(), good->getPosition());
+                                          })));
             }
             break;
         }
@@ -481,20 +477,20 @@ void SuperMallPaymentView::scanGood() {
     tillDisplay->setString(std::to_string(mallBill) + ".00");
     scanner->runAction(eng::Sequence::create(eng::DelayTime::create(1), eng::MoveTo::create(0.5, ScannerHome)));
     scanLight->setTexture("SM_Payment_Green-Light.png");
-    scanLight->runAction(eng::Sequence::create(
-        eng::DelayTime::create(1), eng::Hide::create(), eng::CallFunc::create([this, good] {
-            MallScene::selectionSound();
-            starBurst(good->getPosition());
-            good->runAction(eng::MoveBy::create(1, {700, 0}));
-            scanLight->setTexture("SM_Payment_Red-Light.png");
-            if (currentItem >= scanCount) {
-                nextStep(Choose, 0.5f);
-                return;
-            }
-            ++currentItem;
-            scheduleUpdate();
-            startBelt();
-        })));
+    scanLight->runAction(
+        eng::Sequence::create(eng::DelayTime::create(1), eng::Hide::create(), eng::CallFunc::create([this, good] {
+                                  MallScene::selectionSound();
+                                  starBurst(good->getPosition());
+                                  good->runAction(eng::MoveBy::create(1, {700, 0}));
+                                  scanLight->setTexture("SM_Payment_Red-Light.png");
+                                  if (currentItem >= scanCount) {
+                                      nextStep(Choose, 0.5f);
+                                      return;
+                                  }
+                                  ++currentItem;
+                                  scheduleUpdate();
+                                  startBelt();
+                              })));
 }
 
 void SuperMallPaymentView::payNote(eng::Vec2) {

@@ -21,14 +21,12 @@
 
 TILLOMAT_REGISTER_SCENE(SuperMallShopsView);
 
-
 eng::Scene* SuperMallShopsView::createScene() { return playScene<SuperMallShopsView>(); }
 
 SceneSetup SuperMallShopsView::sceneSetup() const { return MallScene::setup("SuperMallShopsView", "SuperMall"); }
 
 bool SuperMallShopsView::build() {
-    for (eng::Sprite* b : {settingPanel->exitButton, settingPanel->moreButton})
-        b->setPositionY(b->getPositionY() + 40);
+    for (eng::Sprite* b : {settingPanel->exitButton, settingPanel->moreButton}) b->setPositionY(b->getPositionY() + 40);
     TextToSpeechController::stopSpeech();
 
     touchLockNode = createSprite(this, "SuperMallShopsView_Bg_Back.png", 1, 1, {512, 384});
@@ -39,8 +37,8 @@ bool SuperMallShopsView::build() {
     createSprite(this, "SMSV_Counter.png", 1, 1, {851, 562});
     counterEyes = createSprite(this, "SMSV_Counter_Eye.png", 1, 1, {851, 562});
     for (int k = 1; k <= MallState::CustomerCount; ++k)
-        shopSigns[k] = createSprite(this, "SMSV_Char_" + std::to_string(k) + "_Shop.png", 1, 1,
-                                    MallCustomers[k - 1].signPosition);
+        shopSigns[k] =
+            createSprite(this, "SMSV_Char_" + std::to_string(k) + "_Shop.png", 1, 1, MallCustomers[k - 1].signPosition);
 
     for (int k = 1; k <= MallState::CustomerCount; ++k) {
         const std::string n = std::to_string(k);
@@ -107,18 +105,18 @@ void SuperMallShopsView::CustomerEntry() {
         return;
     }
     if (enteringCustomer > 6) return;
-    leftDoor->runAction(eng::Sequence::create(
-        eng::CallFunc::create([] { setting_penal::PlaySound("door_open.mp3"); }),
-        eng::MoveBy::create(1, {-100, 0}), eng::DelayTime::create(2),
-        eng::CallFunc::create([] { setting_penal::PlaySound("door_close.mp3"); }), eng::MoveBy::create(1, {100, 0})));
+    leftDoor->runAction(eng::Sequence::create(eng::CallFunc::create([] { setting_penal::PlaySound("door_open.mp3"); }),
+                                              eng::MoveBy::create(1, {-100, 0}), eng::DelayTime::create(2),
+                                              eng::CallFunc::create([] { setting_penal::PlaySound("door_close.mp3"); }),
+                                              eng::MoveBy::create(1, {100, 0})));
     rightDoor->runAction(eng::Sequence::create(eng::MoveBy::create(1, {100, 0}), eng::DelayTime::create(2),
                                                eng::MoveBy::create(1, {-100, 0})));
     walkingIn = true;
-    customerSprites[enteringCustomer]->runAction(
-        eng::Sequence::create(eng::DelayTime::create(1), eng::MoveBy::create(2, {0, -500}), eng::CallFunc::create([this] {
-                                  walkingIn = false;
-                                  HintFunction();
-                              })));
+    customerSprites[enteringCustomer]->runAction(eng::Sequence::create(
+        eng::DelayTime::create(1), eng::MoveBy::create(2, {0, -500}), eng::CallFunc::create([this] {
+            walkingIn = false;
+            HintFunction();
+        })));
 }
 
 void SuperMallShopsView::HintFunction() {
@@ -156,9 +154,7 @@ void SuperMallShopsView::RedirectToShopping() {
     leaveTo(MallCustomers[selectedShopForPayment - 1].taskClass, 0.5f);
 }
 
-bool SuperMallShopsView::touchesHeld() const {
-    return touchLockNode->getNumberOfRunningActions() > 0;
-}
+bool SuperMallShopsView::touchesHeld() const { return touchLockNode->getNumberOfRunningActions() > 0; }
 
 void SuperMallShopsView::touchBegan(eng::Vec2 p) {
     if (touchesHeld()) return;

@@ -9,8 +9,8 @@
 TILLOMAT_REGISTER_SCENE(SuperMallToolsView);
 
 namespace {
-const MallTaskProfile Profile{"SuperMallToolsView", "ToolsView_intro-pop-up.png",
-                              "Tap on the tool which customer wants", {380, 130}, {530, 473}};
+const MallTaskProfile Profile{
+    "SuperMallToolsView", "ToolsView_intro-pop-up.png", "Tap on the tool which customer wants", {380, 130}, {530, 473}};
 constexpr float TopY = 524, MiddleY = 349, BottomY = 178;
 constexpr float BeltGap = 1430;
 }  // namespace
@@ -67,8 +67,8 @@ void SuperMallToolsView::ChangeThinkingPop() {
 }
 
 void SuperMallToolsView::SpawnObjects() {
-    const std::pair<eng::Vec2, int> rows[] = {{{-100, BottomY}, BottomBelt}, {{1200, MiddleY}, MiddleBelt},
-                                              {{-100, TopY}, TopBelt}};
+    const std::pair<eng::Vec2, int> rows[] = {
+        {{-100, BottomY}, BottomBelt}, {{1200, MiddleY}, MiddleBelt}, {{-100, TopY}, TopBelt}};
     for (const auto& [at, belt] : rows) {
         int kind = eng::randomInt(1, KindCount);
         eng::Sprite* tool = createSprite(this, numbered("ToolsView_Tool-", kind), 1, 1, at);

@@ -10,8 +10,11 @@
 TILLOMAT_REGISTER_SCENE(SuperMallVegetableView);
 
 namespace {
-const MallTaskProfile Profile{"SuperMallVegetableView", "VegetableCatch_hint-Pop-up.png",
-                              "Collect Fruit which customer want", {500, 90}, {530, 510}};
+const MallTaskProfile Profile{"SuperMallVegetableView",
+                              "VegetableCatch_hint-Pop-up.png",
+                              "Collect Fruit which customer want",
+                              {500, 90},
+                              {530, 510}};
 constexpr std::array<eng::Vec2, 6> SlotPoints{{{0, 0}, {133, 61}, {99, 61}, {67, 61}, {115, 82}, {78, 84}}};
 constexpr eng::Vec2 DustbinHintPoint{76, 112};
 constexpr int BounceTag = 7;
@@ -44,8 +47,8 @@ void SuperMallVegetableView::buildTask() {
         {{350, 3}, {-70, -50}}, {{512, 3}, {50, 70}}, {{674, 2}, {-70, -50}}};
     for (const auto& [at, range] : wheels) {
         eng::Sprite* wheel = createSprite(this, "VegetableCatch_wheel.png", 1, 1, at);
-        wheel->runAction(
-            eng::RepeatForever::create(eng::RotateBy::create(1, static_cast<float>(eng::randomInt(range.first, range.second)))));
+        wheel->runAction(eng::RepeatForever::create(
+            eng::RotateBy::create(1, static_cast<float>(eng::randomInt(range.first, range.second)))));
     }
     addCustomer("VegetableCatch_char.png", {938, 22}, "VegetableCatch_char-Eye-Blink.png");
     thinkingBubble = createSprite(this, "VegetableCatch_thinking-popup.png", 0, 0, {936, 330});
@@ -108,9 +111,10 @@ void SuperMallVegetableView::SpawnObjects() {
     const int kind = wantedFruit;
     eng::Sprite* picture = wantedPicture;
     thinkingBubble->stopAllActions();
-    thinkingBubble->runAction(eng::Sequence::create(
-        eng::ScaleTo::create(0.5, 0), eng::CallFunc::create([picture, kind] { picture->setTexture(fruitPicture(kind)); }),
-        eng::ScaleTo::create(0.5, 1)));
+    thinkingBubble->runAction(
+        eng::Sequence::create(eng::ScaleTo::create(0.5, 0),
+                              eng::CallFunc::create([picture, kind] { picture->setTexture(fruitPicture(kind)); }),
+                              eng::ScaleTo::create(0.5, 1)));
     for (int s = 1; s <= SlotCount; ++s) basketSlots[s]->setScale(0);
     // Every fruit goes back into its bubble, falling ones included, so no bubble stays popped.
     for (int i = 0; i < BubbleCount; ++i) refill(i, 0.5f, false);
@@ -168,10 +172,10 @@ void SuperMallVegetableView::throwAway() {
     eng::Vec2 from = basketBack->convertToWorldSpace(slot->getPosition());
     eng::Sprite* thrown = createSprite(this, fruitPicture(caughtFruit), 1, 1, convertToNodeSpace(from));
     thrown->setLocalZOrder(25);
-    thrown->runAction(eng::Sequence::create(
-        eng::JumpTo::create(0.5, dustbin->getPosition() + eng::Vec2(0, 55), 100, 1),
-        eng::CallFunc::create([] { setting_penal::PlaySound("MallCardSwipe.mp3"); }), eng::ScaleTo::create(0.25, 0),
-        eng::RemoveSelf::create()));
+    thrown->runAction(
+        eng::Sequence::create(eng::JumpTo::create(0.5, dustbin->getPosition() + eng::Vec2(0, 55), 100, 1),
+                              eng::CallFunc::create([] { setting_penal::PlaySound("MallCardSwipe.mp3"); }),
+                              eng::ScaleTo::create(0.25, 0), eng::RemoveSelf::create()));
     for (eng::Sprite* d : {dustbin, dustbinFront})
         d->runAction(eng::Sequence::create(eng::DelayTime::create(0.5), eng::ScaleTo::create(0.5, 0.9f),
                                            eng::ScaleTo::create(0.5, 1)));

@@ -16,12 +16,7 @@ TEST(MallCash, NotesAreTheFewestOfTwentyTenFiveAndOneAndAddUpToTheBill) {
         std::vector<int> notes;  // denomination indexes
     };
     const Case cases[] = {
-        {57, {4, 4, 3, 2, 1, 1}},
-        {30, {4, 3}},
-        {105, {4, 4, 4, 4, 4, 2}},
-        {4, {1, 1, 1, 1}},
-        {0, {}},
-        {-3, {}},
+        {57, {4, 4, 3, 2, 1, 1}}, {30, {4, 3}}, {105, {4, 4, 4, 4, 4, 2}}, {4, {1, 1, 1, 1}}, {0, {}}, {-3, {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MallCash::notesFor(c.bill), c.notes) << c.bill;

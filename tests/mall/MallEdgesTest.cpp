@@ -257,9 +257,11 @@ TEST_F(MallEdges, ACustomerDroppedShortOrOnAnotherSignGoesBackAndTouchesWaitForT
     ASSERT_GT(c->getPositionY(), hub->entryPoints[1].y + 100);
     drag(c->getPosition() + eng::Vec2(0, h / 2), {300, 300}, 0.2f);
     EXPECT_EQ(hub->isDragging, false);
-    ASSERT_TRUE(waitUntil([hub, c] { return c->getPosition() == hub->entryPoints[1] &&
-                                            hub->touchLockNode->getNumberOfRunningActions() == 0; }, 5))
-;
+    ASSERT_TRUE(waitUntil(
+        [hub, c] {
+            return c->getPosition() == hub->entryPoints[1] && hub->touchLockNode->getNumberOfRunningActions() == 0;
+        },
+        5));
     const eng::Vec2 door = c->getPosition();
     drag(door + eng::Vec2(0, h / 2), {600, 250}, 0.2f);
     EXPECT_EQ(c->getPosition(), door) << "short of the counter: back where the drag began";
@@ -313,8 +315,11 @@ TEST_F(MallEdges, ACardDraggedUpwardsStaysAtTheReaderAndSwipesOnlyBelowTheLine) 
     tap(346, 636);
     ASSERT_TRUE(waitUntil([till] { return till->card->getScaleX() == 1.0f; }, 3));
     tap(736, 469);
-    ASSERT_TRUE(waitUntil([till] { return till->payStep == SuperMallPaymentView::CardAtReader &&
-                                          till->card->getNumberOfRunningActions() == 0; }, 3));
+    ASSERT_TRUE(waitUntil(
+        [till] {
+            return till->payStep == SuperMallPaymentView::CardAtReader && till->card->getNumberOfRunningActions() == 0;
+        },
+        3));
     drag({560, 493}, {560, 700}, 0.2f);
     EXPECT_FLOAT_EQ(till->card->getPositionY(), SuperMallPaymentView::CardTop);
     drag({560, 493}, {560, 190}, 0.2f);

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <map>
 
-#include "mall/MallCustomers.hpp"
 #include "engine/Label.hpp"
+#include "mall/MallCustomers.hpp"
 #include "mall/SuperMallBakeryView.hpp"
-#include "mall/SuperMallCompletePopup.hpp"
 #include "mall/SuperMallCandyPacking.hpp"
 #include "mall/SuperMallClothView.hpp"
+#include "mall/SuperMallCompletePopup.hpp"
 #include "mall/SuperMallPaymentView.hpp"
 #include "mall/SuperMallShopsView.hpp"
 #include "mall/SuperMallToolsView.hpp"
@@ -43,7 +43,8 @@ void MallPlay::leadAllCustomers() {
         if (HasFatalFailure()) return;
     }
     auto* hub = layer<SuperMallShopsView>();
-    ASSERT_TRUE(waitUntil([hub] { return MallLevelStatus == 2 && hub->touchLockNode->getNumberOfRunningActions() == 0; }, 6));
+    ASSERT_TRUE(
+        waitUntil([hub] { return MallLevelStatus == 2 && hub->touchLockNode->getNumberOfRunningActions() == 0; }, 6));
 }
 
 void MallPlay::openAsServed(int k, const std::string& className) {
@@ -204,11 +205,18 @@ void MallPlay::scanAll() {
         wait(0.1);
         drag(SuperMallPaymentView::ScannerHome, c + eng::Vec2(176, 152), 0.3f);
         ASSERT_EQ(good->getTag(), SuperMallPaymentView::ScannedTag);
-        ASSERT_TRUE(waitUntil([till, good] { return till->turningMarker->getPositionX() >= 1024 &&
-                                                    good->getNumberOfRunningActions() > 0; }, 3));
+        ASSERT_TRUE(waitUntil(
+            [till, good] {
+                return till->turningMarker->getPositionX() >= 1024 && good->getNumberOfRunningActions() > 0;
+            },
+            3));
         wait(0.1);
-        ASSERT_TRUE(waitUntil([till] { return till->scanner->getNumberOfRunningActions() == 0 &&
-                                              till->scanLight->getNumberOfRunningActions() == 0; }, 3));
+        ASSERT_TRUE(waitUntil(
+            [till] {
+                return till->scanner->getNumberOfRunningActions() == 0 &&
+                       till->scanLight->getNumberOfRunningActions() == 0;
+            },
+            3));
     }
 }
 
@@ -219,25 +227,37 @@ void MallPlay::pay(bool cash) {
     ASSERT_TRUE(waitUntil([till] { return till->cashBubble->getScaleX() == 1.0f; }, 3));
     if (cash) {
         tap(650, 639);
-        ASSERT_TRUE(waitUntil([till] { return till->payStep == SuperMallPaymentView::CashOut && till->noteCount > 0; }, 3));
+        ASSERT_TRUE(
+            waitUntil([till] { return till->payStep == SuperMallPaymentView::CashOut && till->noteCount > 0; }, 3));
         wait(till->noteCount * 0.5 + 0.6);
         for (int n = 0; n < 12 && till->payStep == SuperMallPaymentView::CashOut; ++n)
             drag({713, 487}, SuperMallPaymentView::DrawerTarget, 0.2f);
-        ASSERT_TRUE(waitUntil([till] { return till->payStep == SuperMallPaymentView::CashPaid &&
-                                              till->cashReceipt->getNumberOfRunningActions() == 0 &&
-                                              till->cashReceipt->getScaleY() == 1.0f; }, 3));
+        ASSERT_TRUE(waitUntil(
+            [till] {
+                return till->payStep == SuperMallPaymentView::CashPaid &&
+                       till->cashReceipt->getNumberOfRunningActions() == 0 && till->cashReceipt->getScaleY() == 1.0f;
+            },
+            3));
         tap(653, 361);
     } else {
         tap(346, 636);
-        ASSERT_TRUE(waitUntil([till] { return till->payStep == SuperMallPaymentView::CardWaiting &&
-                                              till->card->getScaleX() == 1.0f; }, 3));
+        ASSERT_TRUE(waitUntil(
+            [till] { return till->payStep == SuperMallPaymentView::CardWaiting && till->card->getScaleX() == 1.0f; },
+            3));
         tap(736, 469);
-        ASSERT_TRUE(waitUntil([till] { return till->payStep == SuperMallPaymentView::CardAtReader &&
-                                              till->card->getNumberOfRunningActions() == 0; }, 3));
+        ASSERT_TRUE(waitUntil(
+            [till] {
+                return till->payStep == SuperMallPaymentView::CardAtReader &&
+                       till->card->getNumberOfRunningActions() == 0;
+            },
+            3));
         drag({560, 493}, {560, 150}, 0.3f);
-        ASSERT_TRUE(waitUntil([till] { return till->payStep == SuperMallPaymentView::CardSwiped &&
-                                              till->cardReceipt->getNumberOfRunningActions() == 0 &&
-                                              till->cardReceipt->getScaleY() == 1.0f; }, 3));
+        ASSERT_TRUE(waitUntil(
+            [till] {
+                return till->payStep == SuperMallPaymentView::CardSwiped &&
+                       till->cardReceipt->getNumberOfRunningActions() == 0 && till->cardReceipt->getScaleY() == 1.0f;
+            },
+            3));
         tap(700, 343);
     }
     ASSERT_TRUE(waitUntil([] { return isCompletePopupShowing; }, 4)) << "the payment popup opens";
