@@ -167,6 +167,8 @@ void SuperMallPaymentView::nextStep(int step, float delay) {
 }
 
 void SuperMallPaymentView::scheduleHint(float delay) {
+    // A hint still waiting from the step before gives way to this step's, with its own delay.
+    unschedule("HintFunc");
     scheduleOnce([this](float) { HintFunc(); }, delay, "HintFunc");
 }
 
@@ -456,7 +458,7 @@ void SuperMallPaymentView::touchMoved(eng::Vec2 p) {
         case Drag::Note: {
             eng::Sprite* note = cashNotes[draggedNote];
             note->setPosition(cashLayer->convertToNodeSpace(world));
-            if (BoBx(note, DrawerTarget)) payNote(p);
+            if (BoBx(note, DrawerTarget)) payNote();
             break;
         }
         case Drag::Card:
@@ -493,7 +495,7 @@ void SuperMallPaymentView::scanGood() {
                               })));
 }
 
-void SuperMallPaymentView::payNote(eng::Vec2) {
+void SuperMallPaymentView::payNote() {
     eng::Sprite* note = cashNotes[draggedNote];
     setting_penal::PlaySound("MallCashcoin.mp3");
     starBurst(PaidBurstPoint);

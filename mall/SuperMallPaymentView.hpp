@@ -76,7 +76,7 @@ private:
     void layOutNotes();
     void turnGood(eng::Vec2 p);
     void scanGood();
-    void payNote(eng::Vec2 p);
+    void payNote();
     void swipeCard(eng::Vec2 p);
     void takeReceipt(eng::Sprite* receipt, eng::Vec2 to, int step);
     void endPayment();
