@@ -19,6 +19,10 @@ SceneSetup MallScene::setup(const std::string& className, const std::string& scr
     return s;
 }
 
+bool MallScene::hasSharedLayers(const PlayScene* scene) {
+    return scene->settingPanel && scene->particleLayer && scene->hintLayer;
+}
+
 void MallScene::starBurst(eng::Node* parent, eng::Vec2 at, float scale, int z) {
     if (auto* p = createParticle(parent, numbered("starPart", eng::randomInt(1, 4), ".plist"), scale, 0, at, 0.5f))
         p->setLocalZOrder(z);

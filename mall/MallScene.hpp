@@ -12,6 +12,8 @@ public:
     // The control, particle and hint layers after "rectads", the key listener, the banner and the tag; every
     // handler holds while the exit popup, the coins popup or a completion popup is up. A screen name when given.
     static SceneSetup setup(const std::string& className, const std::string& screenName = "");
+    // The set-up made the control, particle and hint layers; a scene without them fails its creation.
+    static bool hasSharedLayers(const PlayScene* scene);
     // "starPart1.plist" to "starPart4.plist", drawn uniformly, for 0.5 s.
     static void starBurst(eng::Node* parent, eng::Vec2 at, float scale = 0.5f, int z = 110);
     // "Mall_item_selection_1.mp3" to "_3", drawn uniformly.

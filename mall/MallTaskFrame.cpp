@@ -17,6 +17,7 @@
 SceneSetup MallTaskFrame::sceneSetup() const { return MallScene::setup(profile_.className); }
 
 bool MallTaskFrame::build() {
+    if (!MallScene::hasSharedLayers(this)) return false;
     buildTask();
     HelpPanelStyle help;
     help.picture = profile_.introPicture;

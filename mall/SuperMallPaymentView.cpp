@@ -91,6 +91,7 @@ eng::Scene* SuperMallPaymentView::createScene() { return playScene<SuperMallPaym
 SceneSetup SuperMallPaymentView::sceneSetup() const { return MallScene::setup("SuperMallPaymentView"); }
 
 bool SuperMallPaymentView::build() {
+    if (!MallScene::hasSharedLayers(this)) return false;
     createSprite(this, "Mall_Counter_BG.png", 1, 1, {512, 384});
     createSprite(this, "SM_Payment_Ch.png", 1, 1, {500, 476});
     cashBubble = createSprite(this, "SM_Payment_Cash-Thinking-Pop-up.png", 0, 0, {650, 639});

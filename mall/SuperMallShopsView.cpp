@@ -26,6 +26,7 @@ eng::Scene* SuperMallShopsView::createScene() { return playScene<SuperMallShopsV
 SceneSetup SuperMallShopsView::sceneSetup() const { return MallScene::setup("SuperMallShopsView", "SuperMall"); }
 
 bool SuperMallShopsView::build() {
+    if (!MallScene::hasSharedLayers(this)) return false;
     for (eng::Sprite* b : {settingPanel->exitButton, settingPanel->moreButton}) b->setPositionY(b->getPositionY() + 40);
     TextToSpeechController::stopSpeech();
 
