@@ -16,6 +16,17 @@ void SceneFixture::SetUp() {
     storePath = testing_support::freshStorePath(
         std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "." +
         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    startSession();
+}
+
+void SceneFixture::relaunch() {
+    endSession();
+    resetGameState();
+    startSession();
+    launch();
+}
+
+void SceneFixture::startSession() {
     desktop::Options o;
     o.headless = true;
     o.store = storePath;
@@ -34,6 +45,12 @@ void SceneFixture::SetUp() {
 }
 
 void SceneFixture::TearDown() {
+    endSession();
+    resetGameState();
+}
+
+void SceneFixture::endSession() {
+    if (!driver_) return;
     // The driver frees its own touch only at the end of a script run.
     std::istringstream none;
     std::ostringstream out, err;
@@ -41,7 +58,6 @@ void SceneFixture::TearDown() {
     driver_.reset();
     fingers_.clear();
     session_.reset();
-    resetGameState();
 }
 
 void SceneFixture::bareLaunch() {

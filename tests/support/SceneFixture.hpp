@@ -29,6 +29,8 @@ protected:
     void beforeLaunch(const std::string& lines);
     // The app's launch, once (every other call launches first too).
     void launch();
+    // The app ends and starts again on the same store, as a child reopening it.
+    void relaunch();
     // Replaces the running scene now with a new scene of the class, as the driver's "open" does.
     void open(const std::string& className);
     // Runs driver commands, one a line; a bad command fails the test. Returns the answers.
@@ -106,6 +108,8 @@ protected:
 
 private:
     void bareLaunch();
+    void startSession();
+    void endSession();
     eng::Touch* finger(int id);
     int freeFinger() const;
     void dispatch(eng::EventDispatcher::Phase phase, eng::Touch* touch);
