@@ -5,11 +5,21 @@
 #include "engine/Label.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
+#include "tests/support/SceneFixture.hpp"
 
 class setting_penal;
 class LevelCompletePopUp;
 
 namespace shell_test {
+
+// Shell layers played without the app's launch, on a store the launch has not written.
+class ShellLayersTest : public SceneFixture {
+protected:
+    ShellLayersTest() {
+        useBareLaunch();
+        useSeed(7);
+    }
+};
 
 class TestShop : public eng::Layer {
 public:

@@ -31,7 +31,7 @@ void SceneFixture::startSession() {
     o.headless = true;
     o.store = storePath;
     o.assets = TILLOMAT_ASSETS;
-    o.seed = 7;
+    o.seed = seed_;
     session_ = std::make_unique<desktop::GameRun>(o, false);
     eng::Driver::Hooks hooks = session_->driverHooks();
     hooks.launch = [this] {
@@ -66,6 +66,22 @@ void SceneFixture::bareLaunch() {
     director->getOpenGLView()->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::EXACT_FIT);
     fillItemPrices();
     AndroidJniPackage = std::string(eng::HOST_PACKAGE) + "/AppActivity";
+}
+
+void SceneFixture::enter(const std::string& className, float fade) {
+    launch();
+    game::replaceScene(className, fade);
+    wait(fade + 0.05);
+}
+
+void SceneFixture::start(eng::Scene* scene) {
+    launch();
+    ASSERT_NE(scene, nullptr);
+    if (eng::director()->inputScene())
+        eng::director()->replaceSceneNow(scene);
+    else
+        eng::director()->runWithScene(scene);
+    frame();
 }
 
 void SceneFixture::beforeLaunch(const std::string& lines) { run(lines); }
@@ -222,6 +238,13 @@ eng::Vec2 SceneFixture::bagPoint(const ShopProfile& shop) { return shop.bagPosit
 
 void SceneFixture::dragUnit(const ShopProfile& shop, int kind, eng::Vec2 to, int copy, float seconds) {
     drag(homeOf(shop, kind, copy), to, seconds);
+}
+
+std::string SceneFixture::dragLine(const ShopProfile& shop, int kind, eng::Vec2 to, float seconds, int copy) {
+    const eng::Vec2 from = homeOf(shop, kind, copy);
+    std::ostringstream s;
+    s << "drag " << from.x << ' ' << from.y << ' ' << to.x << ' ' << to.y << ' ' << seconds << '\n';
+    return s.str();
 }
 
 void SceneFixture::buy(const ShopProfile& shop, int kind, int copy) {
