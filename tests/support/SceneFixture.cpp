@@ -86,6 +86,19 @@ void SceneFixture::start(eng::Scene* scene) {
 
 void SceneFixture::beforeLaunch(const std::string& lines) { run(lines); }
 
+void SceneFixture::beforeLaunch(const std::vector<std::string>& prefs) {
+    std::string lines;
+    for (const auto& p : prefs) lines += "pref " + p + "\n";
+    run(lines);
+}
+
+void SceneFixture::freshSession() {
+    endSession();
+    resetGameState();
+    storePath = testing_support::freshStorePath(storePath.substr(storePath.find_last_of('/') + 1) + "+");
+    startSession();
+}
+
 void SceneFixture::launch() { driver_->ensureLaunched(); }
 
 void SceneFixture::open(const std::string& className) {

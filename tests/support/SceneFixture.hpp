@@ -32,6 +32,10 @@ protected:
     // Host settings written before the launch, as the host does: lines "pref KEY TYPE VALUE" or
     // "missing CLASS METHOD".
     void beforeLaunch(const std::string& lines);
+    // The same from "KEY TYPE VALUE" entries.
+    void beforeLaunch(const std::vector<std::string>& prefs);
+    // A new session on a fresh store, not launched yet: one test may play several runs of the game.
+    void freshSession();
     // The app's launch, once (every other call launches first too).
     void launch();
     // The app ends and starts again on the same store, as a child reopening it.
