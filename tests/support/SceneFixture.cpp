@@ -245,6 +245,18 @@ void SceneFixture::startVisit(int wallet) {
     CoinLedger::save();
 }
 
+void SceneFixture::enterShop(int wallet, const std::string& className) {
+    startVisit(wallet);
+    game::replaceScene(className, 0);
+    wait(1.1);
+}
+
+void SceneFixture::enterShop(int wallet, eng::Scene* (*maker)()) {
+    startVisit(wallet);
+    game::replaceScene(maker(), 0);
+    wait(1.1);
+}
+
 eng::Vec2 SceneFixture::homeOf(const ShopProfile& shop, int kind, int copy) { return shop.itemPositions[kind][copy]; }
 
 eng::Vec2 SceneFixture::bagPoint(const ShopProfile& shop) { return shop.bagPositions[1] + shop.dropTargetRise; }

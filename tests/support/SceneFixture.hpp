@@ -110,6 +110,10 @@ protected:
     // Shops, by any shop's profile.
     // Every cart empty, the wallet at the amount and saved, no popup up: a visit starts from here.
     void startVisit(int wallet);
+    // A visit (startVisit) into a new scene of the shop class, or the scene the maker builds once the carts are
+    // empty (a test's own shop, or a cart set up for it), with its bags come in.
+    void enterShop(int wallet, const std::string& className = "BabyShop");
+    void enterShop(int wallet, eng::Scene* (*maker)());
     static eng::Vec2 homeOf(const ShopProfile& shop, int kind, int copy = 1);
     // Where the shop's drop target rests once its bags are in.
     static eng::Vec2 bagPoint(const ShopProfile& shop);
