@@ -128,7 +128,7 @@ TEST_F(ExitPopupPlay, NoResumesAPausedCountdownOnlyWhenItWasRunning) {
         ASSERT_EQ(game->clock, 28);
         if (helpOpen) {
             game->isHelpPanelOpen = true;
-            game->unschedule("Timer");  // the help panel holds the clock
+            game->countdown->pause();  // the help panel holds the clock
         }
 
         backKey();
