@@ -21,8 +21,6 @@ const std::set<std::string> kUnbuilt = {
     "GunShootPlay", "ArrowThrowPlay", "MouthShootPlay", "WhackAMolePlay", "FruitCutPlay", "RocketShipPlay",
     "BubbleGumContestPlay", "DuckHuntingPlay", "CandyView", "HalloweenCandyCatch", "HalloweenBubblePop",
     "VendingView", "TillomatHiddenObjects",
-    // The super mall.
-    "SuperMallShopsView",
 };
 
 // What the scenes name when they switch: the menus, the checkout and the side entries.
@@ -30,7 +28,9 @@ const char* const kNamedRoutes[] = {"StartScreen",         "MainScreen",        
                                     "ChooseLevelScreen",   "LevelScreen",        "MiniGamesLevelScreen",
                                     "LevelScreenVendingView", "CashierView",     "CounterView",
                                     "PayBillView",         "VendingView",        "SuperMallShopsView",
-                                    "TillomatHiddenObjects"};
+                                    "TillomatHiddenObjects", "SuperMallPaymentView", "SuperMallBakeryView",
+                                    "SuperMallCandyPacking", "SuperMallClothView", "SuperMallToolsView",
+                                    "SuperMallVegetableView"};
 
 class SceneRegistryTest : public SceneFixture {};
 
