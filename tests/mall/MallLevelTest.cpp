@@ -5,6 +5,7 @@
 #include "mall/SuperMallCompletePopup.hpp"
 #include "mall/SuperMallShopsView.hpp"
 #include "shell/GameState.hpp"
+#include "shell/Hint.hpp"
 #include "tests/mall/MallPlay.hpp"
 #include "tests/support/Play.hpp"
 
@@ -39,6 +40,16 @@ TEST_F(MallLevel, FiveCustomersShopAndPayThenTheLevelEndsAndTheMallStartsAfresh)
             // Paid customers are gone from the hub.
             auto* hub = layer<SuperMallShopsView>();
             EXPECT_GT(hub->customerSprites[k]->getPositionX(), 4000);
+            // The tap hint points at one of the customers still to serve.
+            wait(1.1);
+            bool onAWaitingCustomer = false;
+            for (int w = k + 1; w <= 5; ++w) {
+                eng::Sprite* c = hub->customerSprites[w];
+                if (hub->hintLayer->tapHand->getPosition() ==
+                    c->getPosition() + eng::Vec2(0, c->getContentSize().height / 2))
+                    onAWaitingCustomer = true;
+            }
+            EXPECT_TRUE(onAWaitingCustomer);
         }
     }
     // The fifth payment ends the level: the popup's level-complete form, with the mall state cleared.
