@@ -133,7 +133,7 @@ void Looks::read(std::istream& in, std::vector<Problem>& problems) {
 }
 
 void Looks::addGoodsNames() {
-    for (int level = 1; level <= ShopCatalogue::LevelCount; ++level) {
+    for (int level = 1; level <= 19; ++level) {
         for (int item = 1; item <= ShopCatalogue::itemCount(level); ++item) {
             std::string name = trimmed(ShopCatalogue::itemName(level, item));
             if (name.empty()) continue;
