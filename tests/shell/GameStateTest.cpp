@@ -17,8 +17,7 @@ protected:
     void SetUp() override {
         e = eng::Engine::headless();
         eng::installEngine(e.get());
-        TotalBalance = CurrShopTotal = 0;
-        viewScaleY = 0;
+        resetGameState();
     }
     void TearDown() override {
         e.reset();

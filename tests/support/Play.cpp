@@ -111,4 +111,25 @@ std::string jsonString(const std::string& json, const std::string& key) {
     return v;
 }
 
+int countCalls(const std::string& hostJson, const std::string& method) {
+    int n = 0;
+    std::string needle = "\"method\":\"" + method + "\"";
+    for (size_t at = hostJson.find(needle); at != std::string::npos; at = hostJson.find(needle, at + 1)) ++n;
+    return n;
+}
+
+std::vector<Point> centres(const std::string& findJson) {
+    std::vector<Point> out;
+    std::istringstream in(findJson);
+    char c;
+    while (in >> c) {
+        if (c != '[') continue;
+        Point p;
+        char comma, close;
+        if (in.peek() == '[') continue;
+        if (in >> p.x >> comma >> p.y >> close) out.push_back(p);
+    }
+    return out;
+}
+
 }  // namespace testing_support
