@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "checkout/CashierView.hpp"
-#include "shell/ShopCatalogue.hpp"
 #include "shell/GameState.hpp"
+#include "shell/ShopCatalogue.hpp"
 #include "shops/BabyShop.hpp"
 #include "tests/support/SceneFixture.hpp"
 
@@ -117,15 +117,15 @@ TEST_F(Receipt, OnlyTheFirstButtonPressedActs) {
         int unitsLeft;
     } cases[] = {
         {"delete after checkout", false, kCheckout + "wait 0.2\n" + tapLine(deletePoint(0)), "CounterView", 2},
-        {"checkout after deleting the last row", true, tapLine(deletePoint(0)) + "wait 0.2\n" + kCheckout, "CashierView",
-         0},
+        {"checkout after deleting the last row", true, tapLine(deletePoint(0)) + "wait 0.2\n" + kCheckout,
+         "CashierView", 0},
         {"delete twice", false, tapLine(deletePoint(0)) + "wait 0.1\n" + tapLine(deletePoint(0)), "CashierView", 1},
         {"add after delete", false, tapLine(deletePoint(1)) + "wait 0.1\n" + kAdd, "CashierView", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         freshSession();
-    enterShop(400);
+        enterShop(400);
         ASSERT_NE(c.oneRow ? openReceipt({7}) : openReceipt({7, 8}), nullptr);
         run(c.script + "wait 1.5");
         EXPECT_EQ(sceneName(), c.scene);
@@ -209,7 +209,7 @@ eng::Scene* halloweenReceipt() {
 TEST_F(Receipt, OtherShopsShowTheirTitlesAndCutLongNames) {
     {
         freshSession();
-    enterShop(100, &iceCreamReceipt);
+        enterShop(100, &iceCreamReceipt);
         CashierView* receipt = layer<CashierView>();
         ASSERT_NE(receipt, nullptr);
         const int p = itemPrice[715];
@@ -230,7 +230,7 @@ TEST_F(Receipt, OtherShopsShowTheirTitlesAndCutLongNames) {
     }
     {
         freshSession();
-    enterShop(100, &halloweenReceipt);
+        enterShop(100, &halloweenReceipt);
         CashierView* receipt = layer<CashierView>();
         ASSERT_NE(receipt, nullptr);
         EXPECT_EQ(receipt->titleLabel->getString(), "HalloweenPropShop ");

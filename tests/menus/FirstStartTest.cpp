@@ -9,8 +9,8 @@
 #include "menus/CoinsCollect.hpp"
 #include "menus/StartScreen.hpp"
 #include "shell/GameState.hpp"
-#include "tests/support/SceneFixture.hpp"
 #include "tests/support/Play.hpp"
+#include "tests/support/SceneFixture.hpp"
 
 using namespace testing_support;
 

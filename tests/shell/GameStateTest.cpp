@@ -6,8 +6,8 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Layer.hpp"
-#include "shell/GameApplication.hpp"
 #include "shell/CoinLedger.hpp"
+#include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 
 namespace {

@@ -12,23 +12,52 @@ namespace {
 // The scenes the game routes to that are not built yet. A scene that gets built leaves this list.
 const std::set<std::string> kUnbuilt = {
     // Shops.
-    "VegetablesView", "FruitView", "SpiceView", "IceCreamView", "DairyShop", "CakeShop", "CycleShop", "CandyShop",
+    "VegetablesView",
+    "FruitView",
+    "SpiceView",
+    "IceCreamView",
+    "DairyShop",
+    "CakeShop",
+    "CycleShop",
+    "CandyShop",
     "BookShop",
     // Cleaning levels.
-    "IceCreamShopCleaning", "CakeShopClean", "ToysClean", "CandyShopClean", "CupCakeShopClean",
+    "IceCreamShopCleaning",
+    "CakeShopClean",
+    "ToysClean",
+    "CandyShopClean",
+    "CupCakeShopClean",
     // Mini-games and side games.
-    "GunShootPlay", "ArrowThrowPlay", "MouthShootPlay", "WhackAMolePlay", "FruitCutPlay", "RocketShipPlay",
-    "BubbleGumContestPlay", "DuckHuntingPlay", "CandyView", "HalloweenCandyCatch", "HalloweenBubblePop",
-    "VendingView", "TillomatHiddenObjects",
+    "GunShootPlay",
+    "ArrowThrowPlay",
+    "MouthShootPlay",
+    "WhackAMolePlay",
+    "FruitCutPlay",
+    "RocketShipPlay",
+    "BubbleGumContestPlay",
+    "DuckHuntingPlay",
+    "CandyView",
+    "HalloweenCandyCatch",
+    "HalloweenBubblePop",
+    "VendingView",
+    "TillomatHiddenObjects",
     // The super mall.
     "SuperMallShopsView",
 };
 
 // What the scenes name when they switch: the menus, the checkout and the side entries.
-const char* const kNamedRoutes[] = {"StartScreen",         "MainScreen",         "CoinsCollect",
-                                    "ChooseLevelScreen",   "LevelScreen",        "MiniGamesLevelScreen",
-                                    "LevelScreenVendingView", "CashierView",     "CounterView",
-                                    "PayBillView",         "VendingView",        "SuperMallShopsView",
+const char* const kNamedRoutes[] = {"StartScreen",
+                                    "MainScreen",
+                                    "CoinsCollect",
+                                    "ChooseLevelScreen",
+                                    "LevelScreen",
+                                    "MiniGamesLevelScreen",
+                                    "LevelScreenVendingView",
+                                    "CashierView",
+                                    "CounterView",
+                                    "PayBillView",
+                                    "VendingView",
+                                    "SuperMallShopsView",
                                     "TillomatHiddenObjects"};
 
 class SceneRegistryTest : public SceneFixture {};

@@ -82,7 +82,7 @@ TEST_F(BabyShopPlay, ChargesOnlyWhatTheWalletCovers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wallet);
         freshSession();
-    enterShop(c.wallet);
+        enterShop(c.wallet);
         BabyShop* shop = layer<BabyShop>();
         run(dragLine(baby, 17, bagPoint(baby)) + "wait 0.1");
         EXPECT_EQ(cart(17), c.bought ? 1 : 0);
@@ -245,8 +245,7 @@ TEST_F(DragShopPlay, TwoQuickPurchasesFillTheirOwnSlots) {
     enterShop(500, &SlotShop::createScene);
     auto* shop = layer<SlotShop>();
     ASSERT_NE(shop, nullptr);
-    run(dragLine(baby, 18, bagPoint(baby), 0.1f) +
-             dragLine(baby, 20, bagPoint(baby), 0.1f) + "wait 0.2");
+    run(dragLine(baby, 18, bagPoint(baby), 0.1f) + dragLine(baby, 20, bagPoint(baby), 0.1f) + "wait 0.2");
     EXPECT_FALSE(shop->cartSlots[1]->isVisible()) << "a slot fills when its unit lands";
     run("wait 1.2");
     EXPECT_TRUE(shop->cartSlots[1]->isVisible());
@@ -280,8 +279,7 @@ TEST_F(DragShopPlay, KeptUnitsShowInNoSlotAndTheNextPurchaseTakesTheSlotAfterThe
 TEST_F(BabyShopPlay, ComingBackFromTheReceiptKeepsTheCart) {
     freshSession();
     enterShop(500);
-    run(dragLine(baby, 1, bagPoint(baby)) +
-             dragLine(baby, 19, bagPoint(baby)) + "wait 1.2\ntap 837 50\nwait 1.2");
+    run(dragLine(baby, 1, bagPoint(baby)) + dragLine(baby, 19, bagPoint(baby)) + "wait 1.2\ntap 837 50\nwait 1.2");
     ASSERT_EQ(sceneName(), "CashierView");
     const int balance = TotalBalance;
     run("tap 173 75\nwait 2");

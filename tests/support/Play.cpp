@@ -38,8 +38,8 @@ PlayResult play(const std::string& script, const std::string& storePath, unsigne
     std::string base = (dir / ("run" + std::to_string(++counter))).string();
     std::ofstream(base + ".script") << script;
     // Arguments are passed directly to the child, never through a shell.
-    std::vector<std::string> args = {TILLOMAT_BIN,    "--headless", "--script", base + ".script", "--store", store,
-                                     "--seed",        std::to_string(seed), "--assets", TILLOMAT_ASSETS};
+    std::vector<std::string> args = {TILLOMAT_BIN, "--headless",         "--script", base + ".script", "--store", store,
+                                     "--seed",     std::to_string(seed), "--assets", TILLOMAT_ASSETS};
     for (auto& a : extraArgs) args.push_back(a);
     PlayResult r;
     pid_t pid = ::fork();
@@ -75,16 +75,21 @@ std::string jsonField(const std::string& json, const std::string& key) {
     for (; e < json.size(); ++e) {
         char c = json[e];
         if (inStr) {
-            if (c == '\\') ++e;
-            else if (c == '"') inStr = false;
+            if (c == '\\')
+                ++e;
+            else if (c == '"')
+                inStr = false;
             continue;
         }
-        if (c == '"') inStr = true;
-        else if (c == '{' || c == '[') ++depth;
+        if (c == '"')
+            inStr = true;
+        else if (c == '{' || c == '[')
+            ++depth;
         else if (c == '}' || c == ']') {
             if (depth == 0) break;
             --depth;
-        } else if (c == ',' && depth == 0) break;
+        } else if (c == ',' && depth == 0)
+            break;
     }
     return json.substr(p, e - p);
 }

@@ -40,8 +40,8 @@ void SceneFixture::startSession() {
         else
             session_->launch();
     };
-    driver_ = std::make_unique<eng::Driver>(session_->engine(), session_->recordingAudio(),
-                                            session_->recordingHost(), hooks);
+    driver_ =
+        std::make_unique<eng::Driver>(session_->engine(), session_->recordingAudio(), session_->recordingHost(), hooks);
 }
 
 void SceneFixture::TearDown() {
