@@ -41,8 +41,6 @@ const std::set<std::string> kUnbuilt = {
     "HalloweenBubblePop",
     "VendingView",
     "TillomatHiddenObjects",
-    // The super mall.
-    "SuperMallShopsView",
 };
 
 // What the scenes name when they switch: the menus, the checkout and the side entries.
@@ -58,7 +56,13 @@ const char* const kNamedRoutes[] = {"StartScreen",
                                     "PayBillView",
                                     "VendingView",
                                     "SuperMallShopsView",
-                                    "TillomatHiddenObjects"};
+                                    "TillomatHiddenObjects",
+                                    "SuperMallPaymentView",
+                                    "SuperMallBakeryView",
+                                    "SuperMallCandyPacking",
+                                    "SuperMallClothView",
+                                    "SuperMallToolsView",
+                                    "SuperMallVegetableView"};
 
 class SceneRegistryTest : public SceneFixture {};
 
