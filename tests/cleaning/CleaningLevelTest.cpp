@@ -5,7 +5,6 @@
 #include "cleaning/CakeShopClean.hpp"
 #include "cleaning/CandyShopClean.hpp"
 #include "tests/cleaning/CleaningScript.hpp"
-#include "tests/menus/MenuGame.hpp"
 #include "tests/support/Play.hpp"
 
 using namespace testing_support;

@@ -4,39 +4,18 @@
 
 #include "checkout/CashierView.hpp"
 #include "shell/GameState.hpp"
-#include "shell/SceneRegistry.hpp"
 #include "shell/setting_penal.hpp"
 #include "shops/BabyShop.hpp"
-#include "tests/shops/DragShopFixture.hpp"
+#include "tests/support/SceneFixture.hpp"
 
 namespace {
 
 int price(int kind) { return itemPrice[100 + kind]; }
 int cart(int kind) { return itemQuantity[100 + kind]; }
 
-const ShopProfile& baby() {
-    static const ShopProfile p = BabyShop::makeProfile();
-    return p;
-}
+const ShopProfile baby = BabyShop::makeProfile();
 
-eng::Vec2 home(int kind) { return baby().shelf.itemPositions[kind][1]; }
-
-// The first shop entered with an empty cart, the wallet given and its bags in.
-class BabyShopTest : public DragShopFixture {
-protected:
-    BabyShop* enter(int wallet, eng::Scene* (*makeScene)() = nullptr) {
-        startVisit(wallet);
-        if (makeScene)
-            game::replaceScene(makeScene(), 0);
-        else
-            open("BabyShop");
-        wait(1.1);
-        return layer<BabyShop>();
-    }
-    // A unit of the kind dragged from its home to a point.
-    void dragKind(int kind, float x, float y, float seconds = 0.3f) { dragUnit(baby(), kind, {x, y}, 1, seconds); }
-    static constexpr float BagX = 394, BagY = 144;
-};
+eng::Vec2 home(int kind) { return baby.shelf.itemPositions[kind][1]; }
 
 bool sounded(const std::vector<std::string>& lines, const std::string& file) {
     for (const auto& l : lines)
@@ -44,18 +23,23 @@ bool sounded(const std::vector<std::string>& lines, const std::string& file) {
     return false;
 }
 
+// The drag shop played through BabyShop and through a bag-slot shop built on the same class.
+class BabyShopPlay : public SceneFixture {};
+class DragShopPlay : public SceneFixture {};
+
 }  // namespace
 
-TEST_F(BabyShopTest, FillsTheCartToTwelveThenShowsTheBanner) {
+TEST_F(BabyShopPlay, FillsTheCartToTwelveThenShowsTheBanner) {
     const int wallet = 1000;
-    BabyShop* shop = enter(wallet);
+    freshSession();
+    enterShop(wallet);
+    BabyShop* shop = layer<BabyShop>();
     ASSERT_NE(shop, nullptr);
     EXPECT_FALSE(shop->checkoutButton->isVisible());
 
     int spent = 0;
     for (int kind = 1; kind <= 12; ++kind) {
-        dragKind(kind, BagX, BagY);
-        wait(0.1);
+        run(dragLine(baby, kind, bagPoint(baby)) + "wait 0.1");
         spent += price(kind);
         EXPECT_EQ(cart(kind), 1) << "kind " << kind;
         EXPECT_EQ(shop->cartCount, kind);
@@ -63,7 +47,7 @@ TEST_F(BabyShopTest, FillsTheCartToTwelveThenShowsTheBanner) {
         EXPECT_EQ(TotalBalance + CurrShopTotal, wallet);
         EXPECT_EQ(shop->balanceLabel->getString(), std::to_string(wallet - spent) + "$");
     }
-    wait(1.2);
+    run("wait 1.2");
     EXPECT_TRUE(shop->checkoutButton->isVisible());
     EXPECT_EQ(shop->checkoutButton->getPosition(), (eng::Vec2{837, 50}));
     for (int kind = 1; kind <= 12; ++kind) {
@@ -74,23 +58,22 @@ TEST_F(BabyShopTest, FillsTheCartToTwelveThenShowsTheBanner) {
         EXPECT_EQ(shop->shelf.priceTags[kind]->getPosition(), shop->profile().shelf.tagPositions[kind]);
     }
 
-    sounds();
+    run("sounds");
     // The thirteenth unit is refused, on the bag or off it, and goes home to be picked again.
-    for (eng::Vec2 drop : {eng::Vec2{BagX, BagY}, eng::Vec2{300, 600}}) {
-        dragKind(13, drop.x, drop.y);
-        wait(0.6);
-        EXPECT_TRUE(sounded({sounds()}, "oops-cart-is-full.mp3"));
+    for (eng::Vec2 drop : {bagPoint(baby), eng::Vec2{300, 600}}) {
+        auto lines = run(dragLine(baby, 13, {drop.x, drop.y}) + "wait 0.6\nsounds");
+        EXPECT_TRUE(sounded(lines, "oops-cart-is-full.mp3"));
         EXPECT_EQ(shop->cartFullBanner->getPosition(), (eng::Vec2{148, 71}));
         EXPECT_EQ(cart(13), 0);
         EXPECT_EQ(TotalBalance, wallet - spent);
         EXPECT_EQ(shop->shelf.items[13][1]->getPosition(), home(13));
         EXPECT_EQ(shop->shelf.items[13][1]->getOpacity(), 255);
-        wait(2.4);
+        run("wait 2.4");
         EXPECT_EQ(shop->cartFullBanner->getPosition(), (eng::Vec2{-500, 71})) << "the banner stays out 2 s";
     }
 }
 
-TEST_F(BabyShopTest, ChargesOnlyWhatTheWalletCovers) {
+TEST_F(BabyShopPlay, ChargesOnlyWhatTheWalletCovers) {
     // Kind 17 costs 20 coins.
     struct Case {
         int wallet;
@@ -98,29 +81,31 @@ TEST_F(BabyShopTest, ChargesOnlyWhatTheWalletCovers) {
     } cases[] = {{20, true}, {19, false}, {0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wallet);
-        BabyShop* shop = enter(c.wallet);
-        dragKind(17, BagX, BagY);
-        wait(0.1);
+        freshSession();
+        enterShop(c.wallet);
+        BabyShop* shop = layer<BabyShop>();
+        run(dragLine(baby, 17, bagPoint(baby)) + "wait 0.1");
         EXPECT_EQ(cart(17), c.bought ? 1 : 0);
         EXPECT_EQ(TotalBalance, c.bought ? 0 : c.wallet);
         EXPECT_EQ(CurrShopTotal, c.bought ? 20 : 0);
         EXPECT_EQ(isSettingTrue, !c.bought) << "the insufficient-coins popup";
         if (!c.bought) {
             EXPECT_EQ(shop->shelf.items[17][1]->getOpacity(), 254) << "not pickable on its way home";
-            wait(0.4);
+            run("wait 0.4");
             EXPECT_EQ(shop->shelf.items[17][1]->getPosition(), home(17));
             EXPECT_EQ(shop->shelf.items[17][1]->getOpacity(), 255);
             // While the popup is open the shelf does not answer.
-            dragKind(5, BagX, BagY);
-            wait(0.5);
+            run(dragLine(baby, 5, bagPoint(baby)) + "wait 0.5");
             EXPECT_EQ(cart(5), 0);
             EXPECT_EQ(shop->shelf.items[5][1]->getPosition(), home(5));
         }
     }
 }
 
-TEST_F(BabyShopTest, UnitDroppedOffTheBagGoesBackToItsPlace) {
-    BabyShop* shop = enter(500);
+TEST_F(BabyShopPlay, UnitDroppedOffTheBagGoesBackToItsPlace) {
+    freshSession();
+    enterShop(500);
+    BabyShop* shop = layer<BabyShop>();
     eng::Sprite* dress = shop->shelf.items[22][1];
     EXPECT_EQ(dress->getLocalZOrder(), 1);
     EXPECT_TRUE(shop->handHint->isVisible()) << "the hand shows the way until the first pick";
@@ -153,8 +138,10 @@ TEST_F(BabyShopTest, UnitDroppedOffTheBagGoesBackToItsPlace) {
     }
 }
 
-TEST_F(BabyShopTest, PicksTheLowerKindAndNeverAUnitOnItsWayHome) {
-    BabyShop* shop = enter(500);
+TEST_F(BabyShopPlay, PicksTheLowerKindAndNeverAUnitOnItsWayHome) {
+    freshSession();
+    enterShop(500);
+    BabyShop* shop = layer<BabyShop>();
     // Kinds 5 and 6 overlap between x 813 and 833.
     const eng::Vec2 both{823, 484};
     down(both.x, both.y);
@@ -184,13 +171,14 @@ TEST_F(BabyShopTest, PicksTheLowerKindAndNeverAUnitOnItsWayHome) {
     EXPECT_TRUE(shop->settingPanel->isScheduled(setting_penal::IdleVocalsKey));
 }
 
-TEST_F(BabyShopTest, StartVocalFollowsTheDie) {
+TEST_F(BabyShopPlay, StartVocalFollowsTheDie) {
     bool heard = false, silent = false;
-    // Each visit draws its own die from the game's one random stream.
-    for (int visit = 1; visit <= 12 && !(heard && silent); ++visit) {
-        SCOPED_TRACE(visit);
-        enter(100);
-        const std::vector<std::string> lines{sounds()};
+    for (unsigned long long seed = 1; seed <= 12 && !(heard && silent); ++seed) {
+        SCOPED_TRACE(seed);
+        useSeed(seed);
+        freshSession();
+        enterShop(100);
+        auto lines = run("wait 0.2\nsounds");
         ASSERT_GE(whichaudio, 1);
         ASSERT_LE(whichaudio, 4);
         bool any = false;
@@ -204,11 +192,13 @@ TEST_F(BabyShopTest, StartVocalFollowsTheDie) {
     EXPECT_TRUE(heard && silent) << "both sides of the die were seen";
 }
 
-TEST_F(BabyShopTest, QuickPurchasesEachFinishTheirOwnFlight) {
-    BabyShop* shop = enter(500);
+TEST_F(BabyShopPlay, QuickPurchasesEachFinishTheirOwnFlight) {
+    freshSession();
+    enterShop(500);
+    BabyShop* shop = layer<BabyShop>();
     eng::Sprite* first = shop->shelf.items[9][1];
     eng::Sprite* second = shop->shelf.items[10][1];
-    dragKind(9, BagX, BagY, 0.1f);
+    run(dragLine(baby, 9, bagPoint(baby), 0.1f));
     down(651, 384);
     wait(0.55);
     EXPECT_EQ(first->getLocalZOrder(), 11) << "the bought unit lies in the bag";
@@ -225,14 +215,12 @@ TEST_F(BabyShopTest, QuickPurchasesEachFinishTheirOwnFlight) {
     EXPECT_EQ(TotalBalance, 500 - price(9) - price(10));
 }
 
-TEST_F(BabyShopTest, TheCheckoutButtonFreezesTheCartForTheReceipt) {
-    enter(500);
-    dragKind(1, BagX, BagY);
-    wait(1.2);
-    tap(837, 50);
+TEST_F(BabyShopPlay, TheCheckoutButtonFreezesTheCartForTheReceipt) {
+    freshSession();
+    enterShop(500);
+    run(dragLine(baby, 1, bagPoint(baby)) + "wait 1.2\ntap 837 50");
     // A drop during the button's bounce would be charged but missing from the receipt.
-    dragKind(2, BagX, BagY, 0.2f);
-    wait(1.2);
+    run(dragLine(baby, 2, bagPoint(baby), 0.2f) + "wait 1.2");
     EXPECT_EQ(cart(2), 0);
     EXPECT_EQ(TotalBalance, 500 - price(1));
     ASSERT_NE(layer<CashierView>(), nullptr);
@@ -243,23 +231,23 @@ TEST_F(BabyShopTest, TheCheckoutButtonFreezesTheCartForTheReceipt) {
 class SlotShop : public DragShop {
 public:
     SlotShop() : DragShop(profile()) {}
-    static eng::Scene* createScene() { return playScene<SlotShop>(); }
+    static eng::Scene* createScene() { return eng::sceneWith(eng::createLayer<SlotShop>()); }
     static ShopProfile profile() {
         ShopProfile p = BabyShop::makeProfile();
-        p.slotPositions = ShopProfile::bagSlotPoints();
+        p.slotPositions = {{},         {70, 65},   {108, 65}, {148, 65}, {187, 65}, {60, 112}, {118, 124},
+                           {161, 122}, {208, 123}, {92, 111}, {160, 99}, {58, 114}, {111, 79}};
         return p;
     }
 };
 
-TEST_F(BabyShopTest, TwoQuickPurchasesFillTheirOwnSlots) {
-    enter(500, &SlotShop::createScene);
+TEST_F(DragShopPlay, TwoQuickPurchasesFillTheirOwnSlots) {
+    freshSession();
+    enterShop(500, &SlotShop::createScene);
     auto* shop = layer<SlotShop>();
     ASSERT_NE(shop, nullptr);
-    dragKind(18, BagX, BagY, 0.1f);
-    dragKind(20, BagX, BagY, 0.1f);
-    wait(0.2);
+    run(dragLine(baby, 18, bagPoint(baby), 0.1f) + dragLine(baby, 20, bagPoint(baby), 0.1f) + "wait 0.2");
     EXPECT_FALSE(shop->cartSlots[1]->isVisible()) << "a slot fills when its unit lands";
-    wait(1.2);
+    run("wait 1.2");
     EXPECT_TRUE(shop->cartSlots[1]->isVisible());
     EXPECT_EQ(shop->cartSlots[1]->getTexture(), "baby_object_18.png");
     EXPECT_TRUE(shop->cartSlots[2]->isVisible());
@@ -273,14 +261,14 @@ eng::Scene* slotShopWithKeptCart() {
     return SlotShop::createScene();
 }
 
-TEST_F(BabyShopTest, KeptUnitsShowInNoSlotAndTheNextPurchaseTakesTheSlotAfterThem) {
-    enter(500, &slotShopWithKeptCart);
+TEST_F(DragShopPlay, KeptUnitsShowInNoSlotAndTheNextPurchaseTakesTheSlotAfterThem) {
+    freshSession();
+    enterShop(500, &slotShopWithKeptCart);
     auto* shop = layer<SlotShop>();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->cartCount, 2);
     for (int i = 1; i <= 12; ++i) EXPECT_FALSE(shop->cartSlots[i]->isVisible()) << i;
-    dragKind(18, BagX, BagY);
-    wait(1.2);
+    run(dragLine(baby, 18, bagPoint(baby)) + "wait 1.2");
     EXPECT_EQ(shop->cartCount, 3);
     EXPECT_FALSE(shop->cartSlots[1]->isVisible());
     EXPECT_FALSE(shop->cartSlots[2]->isVisible());
@@ -288,13 +276,10 @@ TEST_F(BabyShopTest, KeptUnitsShowInNoSlotAndTheNextPurchaseTakesTheSlotAfterThe
     EXPECT_EQ(shop->cartSlots[3]->getTexture(), "baby_object_18.png");
 }
 
-TEST_F(BabyShopTest, ComingBackFromTheReceiptKeepsTheCart) {
-    enter(500);
-    dragKind(1, BagX, BagY);
-    dragKind(19, BagX, BagY);
-    wait(1.2);
-    tap(837, 50);
-    wait(1.2);
+TEST_F(BabyShopPlay, ComingBackFromTheReceiptKeepsTheCart) {
+    freshSession();
+    enterShop(500);
+    run(dragLine(baby, 1, bagPoint(baby)) + dragLine(baby, 19, bagPoint(baby)) + "wait 1.2\ntap 837 50\nwait 1.2");
     ASSERT_EQ(sceneName(), "CashierView");
     const int balance = TotalBalance;
     run("tap 173 75\nwait 2");
@@ -312,13 +297,9 @@ TEST_F(BabyShopTest, ComingBackFromTheReceiptKeepsTheCart) {
 
     // The kept units count against the capacity: ten more fill the cart.
     const int more[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    for (int kind : more) {
-        dragKind(kind, BagX, BagY);
-        wait(0.1);
-    }
+    for (int kind : more) run(dragLine(baby, kind, bagPoint(baby)) + "wait 0.1");
     EXPECT_EQ(shop->cartCount, 12);
-    dragKind(12, BagX, BagY);
-    wait(0.1);
+    run(dragLine(baby, 12, bagPoint(baby)) + "wait 0.1");
     EXPECT_EQ(cart(12), 0);
     EXPECT_EQ(TotalBalance + CurrShopTotal, 500);
 }
