@@ -72,6 +72,36 @@ bool CleaningLevel::anyPopupShowing() const {
     return std::any_of(popups_.begin(), popups_.end(), [](const auto& p) { return p.second->getScale() != 0; });
 }
 
+std::vector<std::string> CleaningLevel::unknownIds() const {
+    std::vector<std::string> out;
+    auto check = [&](const std::string& id) {
+        if (!id.empty() && !node(id) && std::find(out.begin(), out.end(), id) == out.end()) out.push_back(id);
+    };
+    auto checkMoves = [&](const std::vector<CleanMove>& moves) {
+        for (const auto& m : moves) check(m.id);
+    };
+    checkMoves(data_.opening);
+    check(data_.lockSprite);
+    for (const CleanStep& s : data_.steps) {
+        checkMoves(s.entry);
+        checkMoves(s.exit);
+        for (const auto& id : s.pieces) check(id);
+        for (const auto& id : {s.popup, s.bin, s.binTarget, s.target, s.opens, s.tool, s.display, s.closeButton})
+            check(id);
+        for (const auto& t : s.rubTargets) {
+            check(t.id);
+            for (const auto& f : t.followers) check(f.id);
+        }
+        for (const auto& g : s.goods) {
+            check(g.id);
+            check(g.target);
+            check(g.shadow);
+        }
+        for (const auto& id : s.choices) check(id);
+    }
+    return out;
+}
+
 eng::Vec2 CleaningLevel::homeOf(const std::string& id) const {
     auto it = homes_.find(id);
     return it == homes_.end() ? eng::Vec2{} : it->second;

@@ -31,6 +31,9 @@ public:
     // A popup counts as open exactly while its scale is 1, as closed while it is 0.
     bool isOpen(const std::string& popupId) const;
     bool anyPopupShowing() const;
+    // Every id the level's steps and moves name that no picture or popup of the level carries (a data fault that
+    // would leave a step waiting for a target that does not exist).
+    std::vector<std::string> unknownIds() const;
     // The design place a picture was built at.
     eng::Vec2 homeOf(const std::string& id) const;
     eng::Vec2 scaled(eng::Vec2 design) const { return at(design); }

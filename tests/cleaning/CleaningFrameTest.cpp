@@ -54,6 +54,16 @@ protected:
 
 }  // namespace
 
+TEST_F(CleaningFrame, EveryNameALevelsStepsUseIsOneOfItsPictures) {
+    for (auto [name, level] : {std::pair{"CakeShopClean", 9}, std::pair{"CandyShopClean", 15}}) {
+        SCOPED_TRACE(name);
+        openLevel(name, level);
+        auto* frame = layer<CleaningLevel>();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->unknownIds(), std::vector<std::string>{});
+    }
+}
+
 TEST_F(CleaningFrame, ADropOffTheBinGoesHomeAndCountsNothing) {
     CakeShopClean* level = openCake();
     ASSERT_NE(level, nullptr);
