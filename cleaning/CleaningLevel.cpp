@@ -257,6 +257,11 @@ unsigned CleaningLevel::playLoop(const std::string& file) {
     return id;
 }
 
+void CleaningLevel::stopLoop(unsigned id) {
+    eng::audio().stopEffect(id);
+    loops_.erase(std::remove(loops_.begin(), loops_.end(), id), loops_.end());
+}
+
 void CleaningLevel::stopLoops() {
     for (unsigned id : loops_) eng::audio().stopEffect(id);
     loops_.clear();
@@ -371,8 +376,15 @@ std::vector<eng::Vec2> CleaningLevel::arrowTargets(const CleanStep& s) const {
                 if (i >= targetDone.size() || !targetDone[i]) add(s.rubTargets[i].id);
             break;
         case StepKind::Place:
-            for (const auto& g : s.goods)
-                if (const eng::Node* n = node(g.id); n && n->getOpacity() == 255) add(g.id);
+            for (size_t i = 0; i < s.goods.size(); ++i) {
+                const eng::Node* n = node(s.goods[i].id);
+                if (!n || n->getOpacity() != 255 || (i < targetDone.size() && targetDone[i])) continue;
+                // Places are often hidden markers: the arrow goes where the good settles.
+                if (s.arrowsAtTargets)
+                    out.push_back(s.goods[i].spot ? *s.goods[i].spot : homeOf(s.goods[i].target));
+                else
+                    add(s.goods[i].id);
+            }
             break;
         case StepKind::Choose:
         case StepKind::Custom:
@@ -384,12 +396,13 @@ std::vector<eng::Vec2> CleaningLevel::arrowTargets(const CleanStep& s) const {
 void CleaningLevel::ShowArrow() {
     HideArrow();
     const CleanStep* s = step();
-    if (!s || !stepActive) return;
+    if (!s || !stepActive || !s->showsArrows) return;
     const cleaning::ArrowStyle& style = data_.arrows;
     const std::vector<eng::Vec2> points = arrowTargets(*s);
+    const float rise = arrowRise(*s);
     for (size_t i = 0; i < points.size() && i + 1 < arrowHints.size(); ++i) {
         eng::Sprite* a = arrowHints[i + 1];
-        const eng::Vec2 at = scaled(points[i] + eng::Vec2{0, style.rise});
+        const eng::Vec2 at = scaled(points[i] + eng::Vec2{0, rise});
         a->setPosition(at);
         a->setVisible(true);
         a->runAction(eng::RepeatForever::create(
@@ -495,7 +508,7 @@ void CleaningLevel::binBegan(const CleanStep& s, eng::Vec2 p) {
     HideArrow();
     if (arrowHints.size() > 1) {
         eng::Sprite* a = arrowHints[1];
-        const eng::Vec2 at = scaled(s.binArrowAt + eng::Vec2{0, data_.arrows.rise});
+        const eng::Vec2 at = scaled(s.binArrowAt + eng::Vec2{0, arrowRise(s)});
         a->setPosition(at);
         a->setVisible(true);
         a->runAction(eng::RepeatForever::create(

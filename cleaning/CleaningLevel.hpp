@@ -51,6 +51,7 @@ public:
     bool touchesLocked() const;
     // A looping effect the level starts; every one stops when the level is left.
     unsigned playLoop(const std::string& file);
+    void stopLoop(unsigned id);
     void stopLoops();
     // Calls fn after the seconds, on the layer (the back key and the exit popup leave it scheduled).
     void after(float seconds, std::function<void()> fn);
@@ -104,6 +105,7 @@ private:
     void playRubSound(const cleaning::CleanStep& s);
     void burst(eng::Vec2 design, float delay);
     std::vector<eng::Vec2> arrowTargets(const cleaning::CleanStep& s) const;
+    float arrowRise(const cleaning::CleanStep& s) const { return s.arrowRise.value_or(data_.arrows.rise); }
 
     cleaning::CleaningLevelData data_;
     std::unordered_map<std::string, eng::Node*> nodes_;

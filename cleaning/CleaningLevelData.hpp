@@ -99,6 +99,10 @@ struct CleanStep {
     std::vector<CleanMove> exit{};
     // Arrows over these points instead of over the step's unfinished targets.
     std::vector<eng::Vec2> arrowPoints{};
+    // The arrows' rise over their points in this step (the level's own when absent); no arrows at all without
+    // showsArrows.
+    std::optional<float> arrowRise{};
+    bool showsArrows = true;
 
     // Bin.
     std::vector<std::string> pieces{};
@@ -138,6 +142,7 @@ struct CleanStep {
     Settle settle = Settle::JumpOntoShadow;
     float settleDelay = 0.3f;  // before a moving good starts for its spot
     bool hideShadowOnMiss = true;
+    bool arrowsAtTargets = false;  // the arrows point at where the goods go, not at the goods
     bool burstOnPlace = true;
     std::optional<eng::Vec2> burstAt{};  // else the good's spot
     float burstDelay = 0.3f;

@@ -55,7 +55,8 @@ protected:
 }  // namespace
 
 TEST_F(CleaningFrame, EveryNameALevelsStepsUseIsOneOfItsPictures) {
-    for (auto [name, level] : {std::pair{"CakeShopClean", 9}, std::pair{"CandyShopClean", 15}}) {
+    for (auto [name, level] : {std::pair{"CakeShopClean", 9}, std::pair{"CandyShopClean", 15},
+                               std::pair{"CupCakeShopClean", 17}}) {
         SCOPED_TRACE(name);
         openLevel(name, level);
         auto* frame = layer<CleaningLevel>();

@@ -1,9 +1,10 @@
-// The cake and candy shop cleaning levels played by the game binary from the shop strip to their shops.
+// The cleaning levels played by the game binary from the shop strip to their shops.
 
 #include <gtest/gtest.h>
 
 #include "cleaning/CakeShopClean.hpp"
 #include "cleaning/CandyShopClean.hpp"
+#include "cleaning/CupCakeShopClean.hpp"
 #include "tests/cleaning/CleaningScript.hpp"
 #include "tests/support/Play.hpp"
 
@@ -22,16 +23,36 @@ struct Level {
     cleaning::CleaningLevelData data;
     std::string toShop;  // drags on the strip that bring the shop's front to `front`
     const char* front;
+    const char* shop;
 };
 
+// The strip dragged left by 980 points the times given.
+std::string stripDrags(int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += "drag 1000 300 20 300 0.3\nwait 0.3\n";
+    return s;
+}
+
 const Level& cake() {
-    static const Level l{"CakeShopClean", 9, CakeShopClean::makeData(), "drag 5500 300 100 300 1\n", "324 450"};
+    static const Level l{"CakeShopClean", 9, CakeShopClean::makeData(), "drag 5500 300 100 300 1\n", "324 450",
+                         "CakeShop"};
     return l;
 }
 
 const Level& candy() {
-    static const Level l{"CandyShopClean", 15, CandyShopClean::makeData(),
-                         "drag 5500 300 100 300 1\ndrag 5500 300 100 300 1\ndrag 1000 300 100 300 1\n", "716 450"};
+    static const Level l{"CandyShopClean",
+                         15,
+                         CandyShopClean::makeData(),
+                         "drag 5500 300 100 300 1\ndrag 5500 300 100 300 1\ndrag 1000 300 100 300 1\n",
+                         "716 450",
+                         "CandyShop"};
+    return l;
+}
+
+const Level& cupcake() {
+    // The strip's far end.
+    static const Level l{"CupCakeShopClean", 17, CupCakeShopClean::makeData(), stripDrags(11), "800 450",
+                         "CupCakeShop"};
     return l;
 }
 
@@ -45,12 +66,11 @@ const char* const ExitNo = "tap 910 115\n";
 
 std::string doneKey(const Level& l) { return "LevelCleaningDone" + std::to_string(l.number); }
 
-std::string shopName(int level) { return level == 9 ? "CakeShop" : "CandyShop"; }
 
 }  // namespace
 
 TEST(CleaningLevels, EachPlaysToItsEndAndItsShopThenOpensFromTheStrip) {
-    for (const Level* l : {&cake(), &candy()}) {
+    for (const Level* l : {&cake(), &candy(), &cupcake()}) {
         SCOPED_TRACE(l->name);
         // The skip button is gone at the end: a tap there marks nothing.
         PlayResult r = play(intoLevel(*l) + "state\n" + playSteps(l->data) + SkipButton + "wait 0.7\n" + ShopPage +
@@ -66,11 +86,11 @@ TEST(CleaningLevels, EachPlaysToItsEndAndItsShopThenOpensFromTheStrip) {
         EXPECT_EQ(jsonInt(r.lines[0], "whichLevel"), l->number);
         EXPECT_EQ(r.lines[1], "[[642,300]]") << "the last step opens the cleaning page";
         EXPECT_FALSE(jsonHas(r.lines[2], doneKey(*l))) << "only the page's button marks it";
-        EXPECT_EQ(jsonString(r.lines[3], "scene"), shopName(l->number));
+        EXPECT_EQ(jsonString(r.lines[3], "scene"), l->shop);
         EXPECT_FALSE(jsonBool(r.lines[3], "isCleaninglevel"));
         EXPECT_TRUE(jsonBool(r.lines[4], doneKey(*l)));
         EXPECT_EQ(jsonInt(r.lines[3], "TotalBalance"), 100) << "no coins change in a cleaning level";
-        EXPECT_EQ(jsonString(r.lines[5], "scene"), shopName(l->number)) << "a cleaned shop opens itself";
+        EXPECT_EQ(jsonString(r.lines[5], "scene"), l->shop) << "a cleaned shop opens itself";
     }
 }
 
@@ -93,7 +113,7 @@ TEST(CleaningLevels, SkipFromTheMiddleMarksTheLevelAndOpensTheShop) {
         ASSERT_EQ(r.exitCode, 0) << r.err;
         ASSERT_EQ(r.lines.size(), 3u);
         EXPECT_EQ(jsonString(r.lines[0], "scene"), c.level->name) << "the skip waits 0.6 s";
-        EXPECT_EQ(jsonString(r.lines[1], "scene"), shopName(c.level->number));
+        EXPECT_EQ(jsonString(r.lines[1], "scene"), c.level->shop);
         EXPECT_TRUE(jsonBool(r.lines[2], doneKey(*c.level)));
     }
 }

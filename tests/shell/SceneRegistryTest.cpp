@@ -24,7 +24,6 @@ const std::set<std::string> kUnbuilt = {
     // Cleaning levels.
     "IceCreamShopCleaning",
     "ToysClean",
-    "CupCakeShopClean",
     // Mini-games and side games.
     "GunShootPlay",
     "ArrowThrowPlay",
