@@ -1,0 +1,95 @@
+#include "minigames/GunShootPlay.hpp"
+
+#include <string>
+
+#include "engine/Action.hpp"
+#include "engine/Engine.hpp"
+#include "shell/SceneRegistry.hpp"
+#include "minigames/ArcadeScore.hpp"
+#include "shell/GameState.hpp"
+#include "shell/Toolkit.hpp"
+
+const ArcadeProfile GunShootPlay::Profile{
+    .gameId = 1,
+    .className = "GunShootPlay",
+    .screenName = "GunShootPlay",
+    .startReason = GameOver,
+    .helpButtonPicture = "GunShoot_Hint.png",
+    .helpButtonAt = {985, 515},
+    .helpButtonZ = 1,
+    .help = arcadeHelp("GunShoot_HintPopup.png",
+                       "Hold On Any Arrow Button To Move The Pointer. You Only Get 10 Shots.", 22, {499, 137}),
+    .moreGamesSpot = {60, 534},
+};
+
+eng::Scene* GunShootPlay::createScene() { return playScene<GunShootPlay>(); }
+
+TILLOMAT_REGISTER_SCENE(GunShootPlay);
+
+namespace {
+eng::Sprite* addPicture(eng::Node* parent, const char* file, eng::Vec2 at, int z = 0) {
+    auto* s = eng::Sprite::create(file);
+    s->setPosition(at);
+    parent->addChild(s, z);
+    return s;
+}
+
+std::string shotsText(int shots) { return "SHOTS REMAINING = " + std::to_string(shots); }
+}  // namespace
+
+void GunShootPlay::buildPlay() {
+    addPicture(this, "GunShootPlay_Bg.png", {512, 384});
+    addPicture(this, "GunShot_Bg2.png", {512, 304});
+    for (int k = 1; k <= GunShootRules::Targets; ++k) {
+        const GunShootRules::Row& row = GunShootRules::rowOf(k);
+        auto* target = addPicture(this, "GunShoot_Target.png", FarAwayPosition);
+        target->setTag(k);
+        target->setFlippedX(row.mirrored);
+        targets[k] = target;
+        auto* slide = eng::Sequence::create(eng::Place::create(row.start), eng::MoveTo::create(GunShootRules::SlideSeconds, row.end));
+        target->runAction(eng::Sequence::create(eng::DelayTime::create(GunShootRules::StartDelays[(k - 1) % 5]),
+                                                eng::Repeat::create(slide, 9999999)));
+    }
+    for (float y : {130.0f, 260.0f, 390.0f}) addPicture(this, "GunShoot_WoodStand.png", {512, y});
+    addPicture(this, "GunShoot_Stage.png", {512, 324});
+    addPicture(this, "Gunshoot_Gun.png", {92, 44});
+    aim = addPicture(this, "GunShoot_Aim.png", {512, 384});
+    joystick.build(this, aim, {140, 880, 135, 515});
+
+    auto* board = addPicture(this, "ShotsRemainingBoard.png", {512, 60});
+    shotsLabel = eng::Label::createWithTTF(shotsText(shotsLeft), "tt0144m_.ttf", 35);
+    eng::Size size = board->getContentSize();
+    shotsLabel->setPosition(size.width / 2, size.height / 2);
+    board->addChild(shotsLabel);
+}
+
+void GunShootPlay::playTouchBegan(eng::Vec2 p) {
+    if (!joystick.press(p) && joystick.onFire(p)) fire();
+    joystick.startTicking();
+}
+
+void GunShootPlay::playTouchMoved(eng::Vec2 p) { joystick.slide(p); }
+
+void GunShootPlay::playTouchEnded(eng::Vec2) { joystick.release(); }
+
+void GunShootPlay::fire() {
+    eng::audio().playEffect("GunSound.mp3");
+    createParticle(this, "GunShot.plist", 1, 0, aim->getPosition(), 0.1f);
+    for (int k = 1; k <= GunShootRules::Targets; ++k) {
+        eng::Sprite* target = targets[k];
+        if (target->getTag() != k || !GunShootRules::meets(target->getBoundingBox(), aim->getPosition())) continue;
+        eng::audio().playEffect("duck_shoot_" + std::to_string(eng::randomInt(1, 4)) + ".mp3");
+        addCoins(GunShootRules::shotValue(target->getBoundingBox(), GunShootRules::rowOf(k).mirrored,
+                                          aim->getPosition()));
+        target->setTag(-1);
+        // It folds down about its bottom edge, still sliding along, never to be hit again.
+        eng::Rect box = target->getBoundingBox();
+        target->setAnchorPoint({0.5f, 0});
+        target->setPosition(box.getMidX(), box.getMinY());
+        target->runAction(eng::EaseBackOut::create(eng::ScaleTo::create(1, 1, 0)));
+        // A last shot that meets two targets still leaves 0 shots, and ends the round once.
+        shotsLeft = ArcadeScore::used(shotsLeft);
+        shotsLabel->setString(shotsText(shotsLeft));
+        if (shotsLeft == 0 && !isGameOver) endGame(NoShotsRemaining, 2);
+    }
+}
