@@ -71,8 +71,8 @@ void ArcadeGame::touchBegan(eng::Vec2 p) {
     if (isGameOver) return;
     auto onBack = [&] {
         if (!backButton->getBoundingBox().containsPoint(p)) return false;
-        backButton->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2, 0.9f * sx, 0.9f * sy),
-                                                    eng::ScaleTo::create(0.1, sx, sy)));
+        backButton->runAction(
+            eng::Sequence::create(eng::ScaleTo::create(0.2, 0.9f * sx, 0.9f * sy), eng::ScaleTo::create(0.1, sx, sy)));
         openExitPopup();
         return true;
     };

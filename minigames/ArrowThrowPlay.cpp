@@ -13,7 +13,8 @@ const ArcadeProfile ArrowThrowPlay::Profile{
     .startReason = GameOver,
     .helpButtonAt = {949, 465},
     .help = arcadeHelp("ArrowThrowPlay_Hint_Layer.png",
-                       "Hit The Wheel By Tapping On The Center Button. Move Using Left/right/up/down Buttons.", 22, {497, 547}),
+                       "Hit The Wheel By Tapping On The Center Button. Move Using Left/right/up/down Buttons.", 22,
+                       {497, 547}),
     .coinPanelAt = {940, 549},
     .coinLabelAt = {970, 549},
 };
@@ -23,13 +24,6 @@ eng::Scene* ArrowThrowPlay::createScene() { return playScene<ArrowThrowPlay>(); 
 TILLOMAT_REGISTER_SCENE(ArrowThrowPlay);
 
 namespace {
-eng::Sprite* addPicture(eng::Node* parent, const std::string& file, eng::Vec2 at, int z = 0) {
-    auto* s = eng::Sprite::create(file);
-    s->setPosition(at);
-    parent->addChild(s, z);
-    return s;
-}
-
 eng::Action* flap(const std::string& prefix) {
     return eng::RepeatForever::create(
         eng::Animate::create(eng::Animation::create({prefix + "1.png", prefix + "2.png"}, 0.2f)));
@@ -38,31 +32,31 @@ eng::Action* flap(const std::string& prefix) {
 
 void ArrowThrowPlay::buildPlay() {
     eng::audio().preloadEffect("DartHit.mp3");
-    addPicture(this, "ArrowThrowPlay_Bg.png", {512, 384});
-    auto* sea = addPicture(this, "ArrowThrow_Water.png", {521, 493});
+    addScaled("ArrowThrowPlay_Bg.png", {512, 384});
+    auto* sea = addScaled("ArrowThrow_Water.png", {521, 493});
     sea->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::MoveBy::create(1, {-2, 0}), eng::MoveBy::create(1, {-2, 2}),
                               eng::MoveBy::create(1, {2, 2}), eng::MoveBy::create(2, {2, -4}))));
     buildDecoration();
 
-    addPicture(this, "ArrowThrow_ArrowPanal.png", {46, 313});
-    wheel = addPicture(this, "ArrowThrow_Board_1.png", ArrowThrowRules::WheelAt);
+    addScaled("ArrowThrow_ArrowPanal.png", {46, 313});
+    wheel = addScaled("ArrowThrow_Board_1.png", ArrowThrowRules::WheelAt);
     wheel->runAction(eng::RepeatForever::create(eng::RotateBy::create(0.1, 5)));
     for (int z = 0; z < ArrowThrowRules::Zones; ++z) {
-        auto* zone = addPicture(wheel, "GunShoot_Aim.png", ArrowThrowRules::ZonePoints[z]);
+        auto* zone = addScaled("GunShoot_Aim.png", ArrowThrowRules::ZonePoints[z], 0, wheel);
         zone->setScale(0.9f);
         zone->setVisible(false);
         zone->setTag(ArrowThrowRules::zoneScore(1, z));
         wheelZones[z] = zone;
     }
     for (int k = 1; k <= ArrowThrowRules::Arrows; ++k) {
-        auto* arrow = addPicture(this, "ArrowThrow_Arrow.png", ArrowThrowRules::ArrowRests[k - 1]);
+        auto* arrow = addScaled("ArrowThrow_Arrow.png", ArrowThrowRules::ArrowRests[k - 1]);
         arrow->setScale(0.5f);
         arrow->setAnchorPoint({0.5f, 1});
         arrow->setTag(k);
         arrows[k] = arrow;
     }
-    aim = addPicture(this, "GunShoot_Aim.png", {512, 384});
+    aim = addScaled("GunShoot_Aim.png", {512, 384});
     const eng::Vec2 w = ArrowThrowRules::WheelAt;
     joystick.build(this, aim, {w.x - 200, w.x + 200, w.y - 200, w.y + 160});
 
@@ -71,8 +65,8 @@ void ArrowThrowPlay::buildPlay() {
 }
 
 void ArrowThrowPlay::buildDecoration() {
-    auto* black = addPicture(this, "ArrowThrow_BlackBirds_1.png", {1300, 645});
-    auto* white = addPicture(this, "ArrowThrow_WhiteBirds_1.png", {300, 550});
+    auto* black = addScaled("ArrowThrow_BlackBirds_1.png", {1300, 645});
+    auto* white = addScaled("ArrowThrow_WhiteBirds_1.png", {300, 550});
     white->setFlippedX(true);
     black->runAction(flap("ArrowThrow_BlackBirds_"));
     white->runAction(flap("ArrowThrow_WhiteBirds_"));
@@ -84,12 +78,12 @@ void ArrowThrowPlay::buildDecoration() {
         int seconds = eng::randomInt(15, 20);
         float y1 = static_cast<float>(eng::randomInt(550, 645));
         float y2 = static_cast<float>(eng::randomInt(550, 645));
-        f.flock->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            eng::MoveTo::create(seconds, {f.toX, y1}), eng::Place::create({f.backX, y2}))));
+        f.flock->runAction(eng::RepeatForever::create(
+            eng::Sequence::create(eng::MoveTo::create(seconds, {f.toX, y1}), eng::Place::create({f.backX, y2}))));
     }
 
-    whale = addPicture(this, "ArrowThrow_Whale.png", {1200, 502});
-    spout = addPicture(whale, "ArrowThrow_whale_water_1.png", {25, 55});
+    whale = addScaled("ArrowThrow_Whale.png", {1200, 502});
+    spout = addScaled("ArrowThrow_whale_water_1.png", {25, 55}, 0, whale);
     spout->setOpacity(0);
     schedule(
         [this](float) {
@@ -100,10 +94,11 @@ void ArrowThrowPlay::buildDecoration() {
     schedule(
         [this](float) {
             if (spout->getNumberOfRunningActions() > 0) return;
-            auto* frames = eng::Animation::create({"ArrowThrow_whale_water_1.png", "ArrowThrow_whale_water_2.png"}, 0.2f, 10);
-            spout->runAction(eng::Sequence::create(eng::DelayTime::create(5), eng::CallFunc::create([this] { spout->setOpacity(255); }),
-                                                   eng::Animate::create(frames),
-                                                   eng::CallFunc::create([this] { spout->setOpacity(0); })));
+            auto* frames =
+                eng::Animation::create({"ArrowThrow_whale_water_1.png", "ArrowThrow_whale_water_2.png"}, 0.2f, 10);
+            spout->runAction(eng::Sequence::create(
+                eng::DelayTime::create(5), eng::CallFunc::create([this] { spout->setOpacity(255); }),
+                eng::Animate::create(frames), eng::CallFunc::create([this] { spout->setOpacity(0); })));
         },
         1.0f, "whaleSpout");
 }
@@ -118,8 +113,8 @@ void ArrowThrowPlay::loadNextArrow() {
     for (int k = 1; k <= ArrowThrowRules::Arrows; ++k) {
         if (arrows[k]->getTag() != k) continue;
         currentArrow = k;
-        arrows[k]->runAction(eng::Spawn::create(eng::MoveTo::create(1, ArrowThrowRules::LaunchPoint),
-                                                eng::ScaleTo::create(1, 0.75f)));
+        arrows[k]->runAction(
+            eng::Spawn::create(eng::MoveTo::create(1, ArrowThrowRules::LaunchPoint), eng::ScaleTo::create(1, 0.75f)));
         return;
     }
     currentArrow = 0;
@@ -132,10 +127,10 @@ void ArrowThrowPlay::playTouchBegan(eng::Vec2 p) {
         eng::Sprite* arrow = arrows[k];
         if (arrow->getNumberOfRunningActions() == 0 && arrow->getTag() == k) {
             eng::audio().playEffect("arrow_hit.mp3");
-            arrow->runAction(eng::Sequence::create(
-                eng::Spawn::create(eng::JumpTo::create(0.8, aim->getPosition(), 100, 1),
-                                   eng::EaseBackIn::create(eng::ScaleTo::create(0.8, 0.3f))),
-                eng::CallFunc::create([this, k] { judge(k); })));
+            arrow->runAction(
+                eng::Sequence::create(eng::Spawn::create(eng::JumpTo::create(0.8, aim->getPosition(), 100, 1),
+                                                         eng::EaseBackIn::create(eng::ScaleTo::create(0.8, 0.3f))),
+                                      eng::CallFunc::create([this, k] { judge(k); })));
         }
     }
     joystick.startTicking();
@@ -153,7 +148,7 @@ void ArrowThrowPlay::judge(int k) {
         const eng::Vec2 local = wheel->convertToNodeSpace(p);
         arrow->removeFromParent();
         // The stuck arrow turns with the wheel from here on, upright on screen at the moment of the hit.
-        auto* stuck = addPicture(wheel, "ArrowThrow_OnDartBoard.png", local);
+        auto* stuck = addScaled("ArrowThrow_OnDartBoard.png", local, 0, wheel);
         stuck->setRotation(-wheel->getRotation());
         stuck->setTag(-1);
         arrows[k] = stuck;

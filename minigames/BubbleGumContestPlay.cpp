@@ -4,9 +4,9 @@
 
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
-#include "shell/SceneRegistry.hpp"
 #include "shell/GameState.hpp"
 #include "shell/Hint.hpp"
+#include "shell/SceneRegistry.hpp"
 #include "shell/Toolkit.hpp"
 
 const ArcadeProfile BubbleGumContestPlay::Profile{
@@ -18,7 +18,8 @@ const ArcadeProfile BubbleGumContestPlay::Profile{
     .helpButtonAt = {71, 65},
     .helpButtonZ = 6,
     .help = arcadeHelp("BubbleGumContestPlay_Hint_layer.png",
-                       "Feed Bubblegum To Kids And Blow Bubble Successfully As Many Times Before Time Runs Out", 20, {495, 135}),
+                       "Feed Bubblegum To Kids And Blow Bubble Successfully As Many Times Before Time Runs Out", 20,
+                       {495, 135}),
     .helpOpenAtStart = true,
     .backBeforeHelp = true,
     .clockAt = {73, 165},
@@ -32,27 +33,21 @@ eng::Scene* BubbleGumContestPlay::createScene() { return playScene<BubbleGumCont
 TILLOMAT_REGISTER_SCENE(BubbleGumContestPlay);
 
 namespace {
-eng::Sprite* addPicture(eng::Node* parent, const std::string& file, eng::Vec2 at, int z = 0) {
-    auto* s = eng::Sprite::create(file);
-    s->setPosition(at);
-    parent->addChild(s, z);
-    return s;
-}
 const char* const Bubble = "BubbleGum_BubbleGum.png";
 const char* const Deflated = "BubbleGum_BubbleGum_Deflated.png";
 constexpr const char* BlowingSound = "BalloonInflate.mp3";
 }  // namespace
 
 void BubbleGumContestPlay::buildPlay() {
-    addPicture(this, "BubbleGumContestPlay_Bg.png", {512, 384});
-    addPicture(this, "BubbleGumContestPlay_Bg_2.png", {512, 384}, 5);
-    bowl = addPicture(this, "BubbleGum_Bowl_1.png", BubbleGumRules::BowlAt, 5);
-    bowlFront = addPicture(this, "BubbleGum_Bowl_2.png", BubbleGumRules::BowlAt, 5);
-    gumPiece = addPicture(this, "BubbleGum_Candy_1.png", FarAwayPosition, 6);
+    addScaled("BubbleGumContestPlay_Bg.png", {512, 384});
+    addScaled("BubbleGumContestPlay_Bg_2.png", {512, 384}, 5);
+    bowl = addScaled("BubbleGum_Bowl_1.png", BubbleGumRules::BowlAt, 5);
+    bowlFront = addScaled("BubbleGum_Bowl_2.png", BubbleGumRules::BowlAt, 5);
+    gumPiece = addScaled("BubbleGum_Candy_1.png", FarAwayPosition, 6);
     for (int k = 1; k <= BubbleGumRules::Kids; ++k) {
-        kids[k] = addPicture(this, "BubbleGum_Person" + std::to_string(k) + "_1.png", BubbleGumRules::KidPoints[k - 1]);
+        kids[k] = addScaled("BubbleGum_Person" + std::to_string(k) + "_1.png", BubbleGumRules::KidPoints[k - 1]);
         kids[k]->setTag(k);
-        auto* frame = addPicture(this, "BubbleGum_Prog_White.png", BubbleGumRules::GaugePoints[k - 1], 6);
+        auto* frame = addScaled("BubbleGum_Prog_White.png", BubbleGumRules::GaugePoints[k - 1], 6);
         const eng::Size size = frame->getContentSize();
         gauges[k] = eng::ProgressTimer::create(eng::Sprite::create("BubbleGum_Prog_1.png"));
         gauges[k]->setType(eng::ProgressTimer::Type::BAR);
@@ -61,11 +56,11 @@ void BubbleGumContestPlay::buildPlay() {
         gauges[k]->setPercentage(0);
         gauges[k]->setPosition(size.width / 2, size.height / 2);
         frame->addChild(gauges[k]);
-        auto* marker = addPicture(frame, "BubbleGum_Prog_2.png", {size.width / 2, size.height / 2});
+        auto* marker = addScaled("BubbleGum_Prog_2.png", {size.width / 2, size.height / 2}, 0, frame);
         marker->setColor(eng::Color3B::BLACK);
-        bubbles[k] = addPicture(this, Bubble, BubbleGumRules::BubblePoints[k - 1]);
+        bubbles[k] = addScaled(Bubble, BubbleGumRules::BubblePoints[k - 1]);
         bubbles[k]->setScale(0);
-        mouthPoints[k] = addPicture(this, "BubbleGum_Candy_2.png", BubbleGumRules::MouthPoints[k - 1]);
+        mouthPoints[k] = addScaled("BubbleGum_Candy_2.png", BubbleGumRules::MouthPoints[k - 1]);
         mouthPoints[k]->setVisible(false);
     }
     hint = hintLayer;

@@ -4,9 +4,9 @@
 
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
-#include "shell/SceneRegistry.hpp"
 #include "minigames/ArcadeScore.hpp"
 #include "shell/GameState.hpp"
+#include "shell/SceneRegistry.hpp"
 #include "shell/Toolkit.hpp"
 
 const ArcadeProfile GunShootPlay::Profile{
@@ -17,8 +17,8 @@ const ArcadeProfile GunShootPlay::Profile{
     .helpButtonPicture = "GunShoot_Hint.png",
     .helpButtonAt = {985, 515},
     .helpButtonZ = 1,
-    .help = arcadeHelp("GunShoot_HintPopup.png",
-                       "Hold On Any Arrow Button To Move The Pointer. You Only Get 10 Shots.", 22, {499, 137}),
+    .help = arcadeHelp("GunShoot_HintPopup.png", "Hold On Any Arrow Button To Move The Pointer. You Only Get 10 Shots.",
+                       22, {499, 137}),
     .moreGamesSpot = {60, 534},
 };
 
@@ -27,36 +27,30 @@ eng::Scene* GunShootPlay::createScene() { return playScene<GunShootPlay>(); }
 TILLOMAT_REGISTER_SCENE(GunShootPlay);
 
 namespace {
-eng::Sprite* addPicture(eng::Node* parent, const char* file, eng::Vec2 at, int z = 0) {
-    auto* s = eng::Sprite::create(file);
-    s->setPosition(at);
-    parent->addChild(s, z);
-    return s;
-}
-
 std::string shotsText(int shots) { return "SHOTS REMAINING = " + std::to_string(shots); }
 }  // namespace
 
 void GunShootPlay::buildPlay() {
-    addPicture(this, "GunShootPlay_Bg.png", {512, 384});
-    addPicture(this, "GunShot_Bg2.png", {512, 304});
+    addScaled("GunShootPlay_Bg.png", {512, 384});
+    addScaled("GunShot_Bg2.png", {512, 304});
     for (int k = 1; k <= GunShootRules::Targets; ++k) {
         const GunShootRules::Row& row = GunShootRules::rowOf(k);
-        auto* target = addPicture(this, "GunShoot_Target.png", FarAwayPosition);
+        auto* target = addScaled("GunShoot_Target.png", FarAwayPosition);
         target->setTag(k);
         target->setFlippedX(row.mirrored);
         targets[k] = target;
-        auto* slide = eng::Sequence::create(eng::Place::create(row.start), eng::MoveTo::create(GunShootRules::SlideSeconds, row.end));
+        auto* slide = eng::Sequence::create(eng::Place::create(row.start),
+                                            eng::MoveTo::create(GunShootRules::SlideSeconds, row.end));
         target->runAction(eng::Sequence::create(eng::DelayTime::create(GunShootRules::StartDelays[(k - 1) % 5]),
                                                 eng::Repeat::create(slide, 9999999)));
     }
-    for (float y : {130.0f, 260.0f, 390.0f}) addPicture(this, "GunShoot_WoodStand.png", {512, y});
-    addPicture(this, "GunShoot_Stage.png", {512, 324});
-    addPicture(this, "Gunshoot_Gun.png", {92, 44});
-    aim = addPicture(this, "GunShoot_Aim.png", {512, 384});
+    for (float y : {130.0f, 260.0f, 390.0f}) addScaled("GunShoot_WoodStand.png", {512, y});
+    addScaled("GunShoot_Stage.png", {512, 324});
+    addScaled("Gunshoot_Gun.png", {92, 44});
+    aim = addScaled("GunShoot_Aim.png", {512, 384});
     joystick.build(this, aim, {140, 880, 135, 515});
 
-    auto* board = addPicture(this, "ShotsRemainingBoard.png", {512, 60});
+    auto* board = addScaled("ShotsRemainingBoard.png", {512, 60});
     shotsLabel = eng::Label::createWithTTF(shotsText(shotsLeft), "tt0144m_.ttf", 35);
     eng::Size size = board->getContentSize();
     shotsLabel->setPosition(size.width / 2, size.height / 2);
@@ -79,8 +73,8 @@ void GunShootPlay::fire() {
         eng::Sprite* target = targets[k];
         if (target->getTag() != k || !GunShootRules::meets(target->getBoundingBox(), aim->getPosition())) continue;
         eng::audio().playEffect("duck_shoot_" + std::to_string(eng::randomInt(1, 4)) + ".mp3");
-        addCoins(GunShootRules::shotValue(target->getBoundingBox(), GunShootRules::rowOf(k).mirrored,
-                                          aim->getPosition()));
+        addCoins(
+            GunShootRules::shotValue(target->getBoundingBox(), GunShootRules::rowOf(k).mirrored, aim->getPosition()));
         target->setTag(-1);
         // It folds down about its bottom edge, still sliding along, never to be hit again.
         eng::Rect box = target->getBoundingBox();

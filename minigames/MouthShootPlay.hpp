@@ -14,7 +14,7 @@ public:
     MouthShootPlay() : ArcadeGame(Profile) {}
     static eng::Scene* createScene();
 
-    eng::Sprite* balls[MouthShootRules::Balls + 1] = {};  // 1..10
+    eng::Sprite* balls[MouthShootRules::Balls + 1] = {};        // 1..10
     eng::Sprite* mouthZones[MouthShootRules::Mouths + 1] = {};  // 1..8
     eng::Sprite* demonstration = nullptr;
     Hint* hint = nullptr;

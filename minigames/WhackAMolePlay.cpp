@@ -4,8 +4,8 @@
 
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
-#include "shell/SceneRegistry.hpp"
 #include "shell/GameState.hpp"
+#include "shell/SceneRegistry.hpp"
 #include "shell/Toolkit.hpp"
 
 const ArcadeProfile WhackAMolePlay::Profile{
@@ -16,7 +16,8 @@ const ArcadeProfile WhackAMolePlay::Profile{
     .startReason = TimesUp,
     .helpButtonAt = {970, 500},
     .help = arcadeHelp("WhackAMole_Hint_Popup.png",
-                       "Hit On The Shown Animal To Gain Points. Hit On The Bomb And You Lose Points", 20, {498, 551}, {635, 60}),
+                       "Hit On The Shown Animal To Gain Points. Hit On The Bomb And You Lose Points", 20, {498, 551},
+                       {635, 60}),
     .helpOpenAtStart = true,
     .backBeforeHelp = true,
     .clockAt = {74, 540},
@@ -60,8 +61,9 @@ void WhackAMolePlay::buildPlay() {
         addChild(hammer, 10);
     }
     // The target changes at once and every 10 s for as long as the scene exists, on the board itself.
-    auto* change = eng::Sequence::create(eng::ScaleTo::create(0.5, 0), eng::CallFunc::create([this] { changeTarget(); }),
-                                         eng::ScaleTo::create(0.5, 1), eng::DelayTime::create(9));
+    auto* change =
+        eng::Sequence::create(eng::ScaleTo::create(0.5, 0), eng::CallFunc::create([this] { changeTarget(); }),
+                              eng::ScaleTo::create(0.5, 1), eng::DelayTime::create(9));
     targetBoard->runAction(eng::RepeatForever::create(change));
     popAttempt();
 }

@@ -32,6 +32,14 @@ void ArcadeFixture::hold(eng::Vec2 p, double seconds) {
     up(p.x, p.y);
 }
 
+eng::Sprite* ArcadeFixture::raisedShownAnimal(const WhackAMolePlay* g) {
+    for (int k = 1; k <= WhackAMoleRules::Holes; ++k) {
+        eng::Sprite* a = g->animals[k];
+        if (a->getOpacity() == WhackAMoleRules::Raised && a->getTag() == g->targetKind) return a;
+    }
+    return nullptr;
+}
+
 bool ArcadeFixture::exitPopupShown() const {
     ArcadeGame* g = arcade();
     if (!g) return false;

@@ -5,6 +5,7 @@
 
 #include "engine/Types.hpp"
 #include "minigames/ArcadeGame.hpp"
+#include "minigames/WhackAMolePlay.hpp"
 #include "tests/support/SceneFixture.hpp"
 
 class ArcadeFixture : public SceneFixture {
@@ -19,6 +20,9 @@ protected:
     void tap(eng::Vec2 p) { SceneFixture::tap(p.x, p.y); }
     void hold(eng::Vec2 p, double seconds);
     void fling(eng::Vec2 from, eng::Vec2 to) { drag(from, to, 0.2f); }
+
+    // A raised animal of the shown kind, or null.
+    static eng::Sprite* raisedShownAnimal(const WhackAMolePlay* g);
 
     ArcadeGame* arcade() const { return layer<ArcadeGame>(); }
     // An exit popup is on screen over the game.

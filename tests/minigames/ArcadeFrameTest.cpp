@@ -12,12 +12,9 @@ protected:
     void hitShownAnimal() {
         auto* g = layer<WhackAMolePlay>();
         for (int frames = 0; frames < 60 * 20; ++frames) {
-            for (int k = 1; k <= WhackAMoleRules::Holes; ++k) {
-                eng::Sprite* a = g->animals[k];
-                if (a->getOpacity() == WhackAMoleRules::Raised && a->getTag() == g->targetKind) {
-                    tap(a->getPosition());
-                    return;
-                }
+            if (eng::Sprite* a = raisedShownAnimal(g)) {
+                tap(a->getPosition());
+                return;
             }
             frame();
         }

@@ -23,8 +23,9 @@ protected:
             for (int frames = 0; frames < 60 * 40 && g->shotsLeft > 10 - last; ++frames) {
                 for (int k = first; k <= last; ++k) {
                     eng::Sprite* t = g->targets[k];
-                    if (t->getTag() == k && GunShootRules::bullseye(t->getBoundingBox(), GunShootRules::rowOf(k).mirrored)
-                                                .containsPoint(g->aim->getPosition())) {
+                    if (t->getTag() == k &&
+                        GunShootRules::bullseye(t->getBoundingBox(), GunShootRules::rowOf(k).mirrored)
+                            .containsPoint(g->aim->getPosition())) {
                         tap({890, 115});
                         break;
                     }
@@ -58,13 +59,7 @@ protected:
     void playAnimals() {
         auto* g = layer<WhackAMolePlay>();
         for (int frames = 0; frames < 60 * 45 && !g->isGameOver; ++frames) {
-            for (int k = 1; k <= WhackAMoleRules::Holes; ++k) {
-                eng::Sprite* a = g->animals[k];
-                if (a->getOpacity() == WhackAMoleRules::Raised && a->getTag() == g->targetKind) {
-                    tap(a->getPosition());
-                    break;
-                }
-            }
+            if (eng::Sprite* a = raisedShownAnimal(g)) tap(a->getPosition());
             frame();
         }
     }

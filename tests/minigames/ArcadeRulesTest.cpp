@@ -40,21 +40,51 @@ struct ScoringCase {
 
 TEST(ArcadeRules, EachGameScoresByItsOwnRule) {
     const ScoringCase cases[] = {
-        {"gallery: bullseye of a plain target", 0, [] { return GunShootRules::shotValue(Target, false, {183, 165}); }, 10},
-        {"gallery: bullseye of a mirrored target", 0, [] { return GunShootRules::shotValue(Target, true, {126, 165}); }, 10},
+        {"gallery: bullseye of a plain target", 0,
+         [] {
+             return GunShootRules::shotValue(Target, false, {183, 165});
+         },
+         10},
+        {"gallery: bullseye of a mirrored target", 0,
+         [] {
+             return GunShootRules::shotValue(Target, true, {126, 165});
+         },
+         10},
         {"gallery: plain bullseye spot on a mirrored target", 20,
-         [] { return GunShootRules::shotValue(Target, true, {183, 165}); }, 15},
-        {"gallery: outer ring at 0 coins", 0, [] { return GunShootRules::shotValue(Target, false, {105, 105}); }, 0},
+         [] {
+             return GunShootRules::shotValue(Target, true, {183, 165});
+         },
+         15},
+        {"gallery: outer ring at 0 coins", 0,
+         [] {
+             return GunShootRules::shotValue(Target, false, {105, 105});
+         },
+         0},
         {"wheel: slice 8 of board 1", 0,
-         [] { return ArrowThrowRules::landingScore({139, 204}, zoneBoxes(), zoneTags(1)); }, 20},
+         [] {
+             return ArrowThrowRules::landingScore({139, 204}, zoneBoxes(), zoneTags(1));
+         },
+         20},
         {"wheel: the same spot on board 2", 0,
-         [] { return ArrowThrowRules::landingScore({139, 204}, zoneBoxes(), zoneTags(2)); }, 0},
+         [] {
+             return ArrowThrowRules::landingScore({139, 204}, zoneBoxes(), zoneTags(2));
+         },
+         0},
         {"wheel: the centre scores nothing", 7,
-         [] { return ArrowThrowRules::landingScore({169, 170}, zoneBoxes(), zoneTags(1)); }, 7},
+         [] {
+             return ArrowThrowRules::landingScore({169, 170}, zoneBoxes(), zoneTags(1));
+         },
+         7},
         {"wheel: between the markers", 0,
-         [] { return ArrowThrowRules::landingScore({300, 300}, zoneBoxes(), zoneTags(1)); }, 5},
+         [] {
+             return ArrowThrowRules::landingScore({300, 300}, zoneBoxes(), zoneTags(1));
+         },
+         5},
         {"wheel: minus 25 below 25 coins", 10,
-         [] { return ArrowThrowRules::landingScore({213, 186}, zoneBoxes(), zoneTags(1)); }, 0},
+         [] {
+             return ArrowThrowRules::landingScore({213, 186}, zoneBoxes(), zoneTags(1));
+         },
+         0},
         {"clown: in a mouth", 0, [] { return MouthShootRules::throwValue(true); }, 10},
         {"clown: a miss at 0 coins", 0, [] { return MouthShootRules::throwValue(false); }, 0},
         {"animals: the shown one", 0, [] { return WhackAMoleRules::hitValue(7, 7); }, 5},
