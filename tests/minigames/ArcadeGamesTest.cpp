@@ -39,18 +39,22 @@ protected:
     }
 
     // Ten arrows fired at the turning wheel from where the aim starts.
+    void fireArrow() { tap({890, 115}); }
     void playWheel() {
         for (int arrow = 0; arrow < 10; ++arrow) {
-            tap({890, 115});
+            fireArrow();
             wait(1.9);
         }
     }
 
-    // Ten balls taken at the throwing spot and let go over a mouth.
+    // Ten balls taken at the throwing spot, once each has rolled there, and let go over a mouth.
+    void throwBallIntoAMouth() {
+        wait(1.6);
+        fling(MouthShootRules::ThrowingSpot, MouthShootRules::MouthPoints[0]);
+    }
     void playClown() {
         for (int ball = 0; ball < 10; ++ball) {
-            wait(1.6);
-            fling(MouthShootRules::ThrowingSpot, MouthShootRules::MouthPoints[ball % 8]);
+            throwBallIntoAMouth();
             wait(1.3);
         }
     }
@@ -96,6 +100,17 @@ protected:
         {3, "MouthShootPlay", &ArcadeGames::playClown, "GAME OVER!", 100},
         {4, "WhackAMolePlay", &ArcadeGames::playAnimals, "TIME'S UP!", 20},
         {7, "BubbleGumContestPlay", &ArcadeGames::playGum, "TIME'S UP!", 20},
+    };
+
+    // Games whose last throw can land behind an exit popup.
+    struct Throw {
+        int icon;
+        void (ArcadeGames::*throwOne)();
+        double between;
+    };
+    static constexpr Throw LastThrows[] = {
+        {2, &ArcadeGames::fireArrow, 1.9},
+        {3, &ArcadeGames::throwBallIntoAMouth, 1.3},
     };
 
     // Paths after the end that might move the round again.
@@ -197,25 +212,32 @@ TEST_F(ArcadeGames, TheEndIsFinal) {
     }
 }
 
-// A throw still in the air when the exit popup opens ends the round behind it; the popup's no then resumes
-// nothing and the result pays once.
+// A last throw still in the air when the exit popup opens ends the round behind it; the popup's no then resumes
+// nothing, and the result pays once.
 TEST_F(ArcadeGames, ARoundEndingBehindTheExitPopupStaysEnded) {
     launchWith(0);
-    openFromStrip(3);
-    closeHelp();
-    for (int ball = 0; ball < 10; ++ball) {
-        wait(1.6);
-        fling(MouthShootRules::ThrowingSpot, MouthShootRules::MouthPoints[0]);
-        if (ball < 9) wait(1.3);
+    for (const Throw& c : LastThrows) {
+        SCOPED_TRACE(c.icon);
+        openFromStrip(c.icon);
+        closeHelp();
+        for (int n = 1; n <= 10; ++n) {
+            (this->*c.throwOne)();
+            if (n < 10) wait(c.between);
+        }
+        const int wallet = TotalBalance;
+        backKey();
+        EXPECT_TRUE(exitPopupShown());
+        wait(3.5);
+        ASSERT_TRUE(arcade()->isGameOver);
+        const int paid = TotalBalance;
+        EXPECT_EQ(coinpoints, 0);
+        EXPECT_EQ(arcade()->completePopup->coinsLabel->getString(),
+                  "YOU HAVE COLLECTED " + std::to_string(paid - wallet) + " COINS");
+        tap({910, 115});
+        wait(3);
+        EXPECT_FALSE(exitPopupShown());
+        EXPECT_FALSE(arcade()->countdown && arcade()->countdown->isRunning());
+        EXPECT_EQ(TotalBalance, paid);
+        EXPECT_EQ(storedWallet(), paid);
     }
-    backKey();
-    EXPECT_TRUE(exitPopupShown());
-    wait(3.5);
-    ASSERT_TRUE(arcade()->isGameOver);
-    EXPECT_EQ(TotalBalance, 100);
-    tap({910, 115});
-    wait(3);
-    EXPECT_FALSE(exitPopupShown());
-    EXPECT_EQ(TotalBalance, 100);
-    EXPECT_EQ(storedWallet(), 100);
 }
