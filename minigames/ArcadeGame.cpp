@@ -38,13 +38,15 @@ bool ArcadeGame::build() {
     backButton = addScaled("PreBtn_Red.png", {60, 620}, 50);
     buildPlay();
 
-    coinPanel = addScaled("ArrowThrow_CoinPanal.png", profile_.coinPanelAt);
-    coinLabel = eng::Label::createWithTTF(ArcadeScore::text(coinpoints), "tt0144m_.ttf", 35);
-    coinLabel->setPosition(at(profile_.coinLabelAt));
-    addChild(coinLabel);
+    if (profile_.hasCoinPanel) {
+        coinPanel = addScaled("ArrowThrow_CoinPanal.png", profile_.coinPanelAt);
+        coinLabel = eng::Label::createWithTTF(ArcadeScore::text(coinpoints), "tt0144m_.ttf", 35);
+        coinLabel->setPosition(at(profile_.coinLabelAt));
+        addChild(coinLabel);
+    }
 
     if (isTimed()) {
-        clock = addScaled("WhackAMole_Clock.png", profile_.clockAt, profile_.clockZ);
+        clock = addScaled(profile_.clockPicture, profile_.clockAt, profile_.clockZ);
         timeLabel = eng::Label::createWithTTF(std::to_string(profile_.seconds), "tt0144m_.ttf", 40);
         const eng::Size size = clock->getContentSize();
         timeLabel->setPosition(size.width / 2 - 25, size.height / 2);
@@ -129,7 +131,7 @@ void ArcadeGame::resumeFromExit() {
 
 void ArcadeGame::addCoins(int change) {
     coinpoints = ArcadeScore::changed(coinpoints, change);
-    coinLabel->setString(ArcadeScore::text(coinpoints));
+    if (coinLabel) coinLabel->setString(ArcadeScore::text(coinpoints));
 }
 
 void ArcadeGame::startCountdown() {

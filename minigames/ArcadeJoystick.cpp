@@ -38,6 +38,8 @@ ArcadeJoystick::Direction ArcadeJoystick::zoneAt(eng::Vec2 p) const {
 bool ArcadeJoystick::press(eng::Vec2 p) {
     Direction d = zoneAt(p);
     if (d == None) return false;
+    // One direction at a time: a second finger on another arrow replaces the first, so no flag outlives its finger.
+    for (bool& f : flags) f = false;
     flags[d] = true;
     return true;
 }
@@ -59,16 +61,6 @@ void ArcadeJoystick::slide(eng::Vec2 p) {
 }
 
 void ArcadeJoystick::release() {
-    for (bool& f : flags) {
-        if (f) {
-            f = false;
-            break;
-        }
-    }
-    if (layer_) layer_->unschedule(TickKey);
-}
-
-void ArcadeJoystick::stop() {
     for (bool& f : flags) f = false;
     if (layer_) layer_->unschedule(TickKey);
 }

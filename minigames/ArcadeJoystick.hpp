@@ -30,10 +30,8 @@ public:
     void startTicking();
     // Touch moved: the zone now under the finger replaces the flags; outside every zone the aim stops.
     void slide(eng::Vec2 p);
-    // Touch ended: the first held direction is let go and the aim stops.
+    // Touch ended: the held direction is let go and the aim stops.
     void release();
-    // Lets go of everything (the round is over).
-    void stop();
 
     bool held(Direction d) const { return d != None && flags[d]; }
     eng::Sprite* zones[4] = {};

@@ -39,11 +39,13 @@ struct ArcadeProfile {
     // The back button is tested before the help panel, so it works while the panel is open.
     bool backBeforeHelp = false;
 
-    // The coin panel and the "%04d" coin label beside it.
+    // The coin panel and the "%04d" coin label beside it (a game showing a score of its own has none).
+    bool hasCoinPanel = true;
     eng::Vec2 coinPanelAt{940, 590};
     eng::Vec2 coinLabelAt{970, 590};
 
     // Timed games: the clock and the seconds shown on it (centre moved 25 left).
+    const char* clockPicture = "WhackAMole_Clock.png";
     eng::Vec2 clockAt{};
     int clockZ = 0;
 

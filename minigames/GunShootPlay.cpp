@@ -1,5 +1,6 @@
 #include "minigames/GunShootPlay.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "engine/Action.hpp"
@@ -66,6 +67,23 @@ void GunShootPlay::playTouchMoved(eng::Vec2 p) { joystick.slide(p); }
 
 void GunShootPlay::playTouchEnded(eng::Vec2) { joystick.release(); }
 
+void GunShootPlay::foldDown(int k) {
+    // The target folds about its bottom edge and slides on along that line, invisibly, never to be hit again.
+    eng::Sprite* target = targets[k];
+    const GunShootRules::Row& row = GunShootRules::rowOf(k);
+    const eng::Rect box = target->getBoundingBox();
+    target->stopAllActions();
+    target->setAnchorPoint({0.5f, 0});
+    target->setPosition(box.getMidX(), box.getMinY());
+    const float y = box.getMinY();
+    const float left = std::abs(row.end.x - box.getMidX()) / std::abs(row.end.x - row.start.x);
+    auto* slide = eng::Sequence::create(eng::Place::create({row.start.x, y}),
+                                        eng::MoveTo::create(GunShootRules::SlideSeconds, {row.end.x, y}));
+    target->runAction(eng::EaseBackOut::create(eng::ScaleTo::create(1, 1, 0)));
+    target->runAction(eng::Sequence::create(eng::MoveTo::create(GunShootRules::SlideSeconds * left, {row.end.x, y}),
+                                            eng::Repeat::create(slide, 9999999)));
+}
+
 void GunShootPlay::fire() {
     eng::audio().playEffect("GunSound.mp3");
     createParticle(this, "GunShot.plist", 1, 0, aim->getPosition(), 0.1f);
@@ -76,11 +94,7 @@ void GunShootPlay::fire() {
         addCoins(
             GunShootRules::shotValue(target->getBoundingBox(), GunShootRules::rowOf(k).mirrored, aim->getPosition()));
         target->setTag(-1);
-        // It folds down about its bottom edge, still sliding along, never to be hit again.
-        eng::Rect box = target->getBoundingBox();
-        target->setAnchorPoint({0.5f, 0});
-        target->setPosition(box.getMidX(), box.getMinY());
-        target->runAction(eng::EaseBackOut::create(eng::ScaleTo::create(1, 1, 0)));
+        foldDown(k);
         // A last shot that meets two targets still leaves 0 shots, and ends the round once.
         shotsLeft = ArcadeScore::used(shotsLeft);
         shotsLabel->setString(shotsText(shotsLeft));

@@ -27,4 +27,5 @@ protected:
 
 private:
     void fire();
+    void foldDown(int k);
 };

@@ -30,6 +30,16 @@ TEST_F(ArcadeEdges, GalleryShotsThatMeetNoTargetAreFreeAndTheAimStopsAtItsBounds
     EXPECT_EQ(g->aim->getPositionY(), 516);
     hold({825, 115}, 3);
     EXPECT_EQ(g->aim->getPositionX(), 140);
+
+    // A second finger on another arrow leaves no direction held once the first finger lets go.
+    down(955, 115, 0);
+    wait(0.2);
+    down(890, 51, 1);
+    up(955, 115, 0);
+    const eng::Vec2 resting = g->aim->getPosition();
+    hold({890, 115}, 1);  // fire held down
+    EXPECT_EQ(g->aim->getPosition(), resting);
+    up(890, 51, 1);
 }
 
 TEST_F(ArcadeEdges, GalleryLastShotThroughTwoTargetsLeavesZeroShotsAndEndsOnce) {
