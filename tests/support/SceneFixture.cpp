@@ -111,21 +111,29 @@ void SceneFixture::cancel(int id) {
     fingers_.erase(id);
 }
 
+int SceneFixture::freeFinger() const {
+    int id = 0;
+    while (fingers_.count(id)) ++id;
+    return id;
+}
+
 void SceneFixture::tap(float x, float y) {
-    down(x, y);
+    const int id = freeFinger();
+    down(x, y, id);
     frame();
-    up(x, y);
+    up(x, y, id);
 }
 
 void SceneFixture::drag(eng::Vec2 from, eng::Vec2 to, float seconds) {
+    const int id = freeFinger();
     const int n = std::max(1, static_cast<int>(seconds * 60 + 0.5f));
-    down(from.x, from.y);
+    down(from.x, from.y, id);
     for (int i = 1; i <= n; ++i) {
         frame();
         const eng::Vec2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(n));
-        move(p.x, p.y);
+        move(p.x, p.y, id);
     }
-    up(to.x, to.y);
+    up(to.x, to.y, id);
 }
 
 void SceneFixture::wait(double seconds) {
@@ -188,6 +196,7 @@ void SceneFixture::startVisit(int wallet) {
     CurrShopTotal = 0;
     TotalCheckoutAmount = 0;
     isExitShow = isSettingTrue = isLoadingScreen = false;
+    isCoinScreen = isFromMiniGames = isFromVendingView = isFromMainScreen = false;
     CoinLedger::save();
 }
 

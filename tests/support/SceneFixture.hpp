@@ -39,9 +39,9 @@ protected:
     void move(float x, float y, int finger = 0);
     void up(float x, float y, int finger = 0);
     void cancel(int finger = 0);
-    // Down, one frame, up.
+    // Down, one frame, up, by a finger that is not down yet.
     void tap(float x, float y);
-    // Down, moves in frame steps over the seconds, up.
+    // Down, moves in frame steps over the seconds, up, by a finger that is not down yet.
     void drag(eng::Vec2 from, eng::Vec2 to, float seconds = 0.5f);
     void wait(double seconds);
     void frame() { wait(1.0 / 60); }
@@ -67,6 +67,22 @@ protected:
         return nullptr;
     }
     eng::Node* sceneLayer() const;
+    // The first node of type T under root (depth first), or null; and how many there are.
+    template <class T>
+    static T* findNode(eng::Node* root) {
+        if (!root) return nullptr;
+        if (auto* t = dynamic_cast<T*>(root)) return t;
+        for (eng::Node* c : root->getChildren())
+            if (T* t = findNode<T>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    static int countNodes(eng::Node* root) {
+        if (!root) return 0;
+        int n = dynamic_cast<T*>(root) ? 1 : 0;
+        for (eng::Node* c : root->getChildren()) n += countNodes<T>(c);
+        return n;
+    }
 
     int hostCalls(const std::string& method, const std::string& arg = "") const;
     bool played(const std::string& file) const;
@@ -91,6 +107,7 @@ protected:
 private:
     void bareLaunch();
     eng::Touch* finger(int id);
+    int freeFinger() const;
     void dispatch(eng::EventDispatcher::Phase phase, eng::Touch* touch);
 
     bool bare_ = false;
