@@ -163,7 +163,9 @@ void ArcadeGame::endGame(int reason, float delay) {
 }
 
 void ArcadeGame::showResult() {
-    settingPanel->moreButton->stopAllActions();
-    settingPanel->moreButton->setScale(0);
-    completePopup->CompletePopupFunc();
+    if (settingPanel && settingPanel->moreButton) {
+        settingPanel->moreButton->stopAllActions();
+        settingPanel->moreButton->setScale(0);
+    }
+    if (completePopup) completePopup->CompletePopupFunc();
 }

@@ -7,8 +7,8 @@ class BubbleGumRules {
 public:
     static constexpr int Kids = 3;
     static constexpr int Seconds = 45;
-    static constexpr int PointsPerHit = 10;
-    static constexpr int PointsPerMiss = 5;
+    static constexpr int pointsPerHit = 10;
+    static constexpr int pointsPerMiss = 5;
     static constexpr float GoodFrom = 46, GoodTo = 60;
 
     enum class Bubble { TooSmall, Good, Burst };
@@ -16,7 +16,7 @@ public:
     static constexpr Bubble judge(float percent) {
         return percent < GoodFrom ? Bubble::TooSmall : percent > GoodTo ? Bubble::Burst : Bubble::Good;
     }
-    static constexpr int value(Bubble b) { return b == Bubble::Good ? PointsPerHit : -PointsPerMiss; }
+    static constexpr int value(Bubble b) { return b == Bubble::Good ? pointsPerHit : -pointsPerMiss; }
 
     static constexpr eng::Vec2 KidPoints[Kids] = {{200, 290}, {517, 290}, {815, 290}};
     static constexpr eng::Vec2 GaugePoints[Kids] = {{200, 520}, {517, 520}, {815, 520}};

@@ -7,5 +7,5 @@ eng::Rect GunShootRules::bullseye(const eng::Rect& target, bool mirrored) {
 }
 
 int GunShootRules::shotValue(const eng::Rect& target, bool mirrored, eng::Vec2 aim) {
-    return bullseye(target, mirrored).intersectsCircle(aim, ShotRadius) ? PointsPerHit : -PointsPerMiss;
+    return bullseye(target, mirrored).intersectsCircle(aim, ShotRadius) ? pointsPerHit : -pointsPerMiss;
 }

@@ -6,8 +6,8 @@
 class GunShootRules {
 public:
     static constexpr int Shots = 10;
-    static constexpr int PointsPerHit = 10;
-    static constexpr int PointsPerMiss = 5;
+    static constexpr int pointsPerHit = 10;
+    static constexpr int pointsPerMiss = 5;
     static constexpr float ShotRadius = 3;
     static constexpr int Targets = 15;
     static constexpr float SlideSeconds = 15;

@@ -45,17 +45,17 @@ void WhackAMolePlay::buildPlay() {
     for (int k = 1; k <= WhackAMoleRules::Holes; ++k) {
         // The hole is drawn over the animal of the same z: added after it.
         auto* animal = eng::Sprite::create(animalFrame(eng::randomInt(1, 3), 1));
-        animal->setPosition(WhackAMoleRules::AnimalPoints[k - 1]);
+        animal->setPosition(WhackAMoleRules::animalPoints[k - 1]);
         animal->setScale(1, 0.5f);
         animal->setOpacity(WhackAMoleRules::Moving);
         animals[k] = animal;
         addChild(animal, k);
         auto* hole = eng::Sprite::create("WhackAMolePlay_Hole_" + std::to_string(k) + ".png");
-        hole->setPosition(WhackAMoleRules::HolePoints[k - 1]);
+        hole->setPosition(WhackAMoleRules::holePoints[k - 1]);
         addChild(hole, k);
         auto* hammer = eng::Sprite::create("WhackAMole_Hammer.png");
         hammer->setAnchorPoint({1, 0});
-        hammer->setPosition(WhackAMoleRules::HammerPoints[k - 1]);
+        hammer->setPosition(WhackAMoleRules::hammerPoints[k - 1]);
         hammer->setOpacity(0);
         hammers[k] = hammer;
         addChild(hammer, 10);
@@ -97,7 +97,7 @@ void WhackAMolePlay::pop(eng::Sprite* animal, int hole) {
     if (kind != WhackAMoleRules::Bomb && eng::randomInt(1, 2) == 1) kind = targetKind;
     animal->setOpacity(WhackAMoleRules::Moving);
     animal->stopAllActions();
-    const eng::Vec2 home = WhackAMoleRules::AnimalPoints[hole - 1];
+    const eng::Vec2 home = WhackAMoleRules::animalPoints[hole - 1];
     auto raised = eng::CallFunc::create([animal] { animal->setOpacity(WhackAMoleRules::Raised); });
     auto lowered = eng::CallFunc::create([animal] { animal->setOpacity(WhackAMoleRules::Moving); });
     if (kind != WhackAMoleRules::Bomb) {
@@ -137,7 +137,7 @@ void WhackAMolePlay::playTouchBegan(eng::Vec2 p) {
 
 void WhackAMolePlay::hit(int hole) {
     eng::Sprite* animal = animals[hole];
-    const eng::Vec2 home = WhackAMoleRules::AnimalPoints[hole - 1];
+    const eng::Vec2 home = WhackAMoleRules::animalPoints[hole - 1];
     startCountdown();
     const int kind = animal->getTag();
     if (kind != WhackAMoleRules::Bomb) {
@@ -181,7 +181,7 @@ void WhackAMolePlay::timeUp() {
     for (int k = 1; k <= WhackAMoleRules::Holes; ++k) {
         eng::Sprite* animal = animals[k];
         animal->stopAllActions();
-        animal->runAction(eng::Spawn::create(eng::MoveTo::create(0.2, WhackAMoleRules::AnimalPoints[k - 1]),
+        animal->runAction(eng::Spawn::create(eng::MoveTo::create(0.2, WhackAMoleRules::animalPoints[k - 1]),
                                              eng::ScaleTo::create(0.2, 0.5f, 0.25f)));
     }
     stopAllActions();  // ends the chain of pop attempts

@@ -88,3 +88,22 @@ TEST_F(ArcadeFrame, CoinsSurviveTheExitPopupsNoAndAreLostOnItsYes) {
     EXPECT_EQ(TotalBalance, 50);
     EXPECT_EQ(storedWallet(), 50);
 }
+
+// A game limited by a count takes play touches while its help panel still grows; once the panel is fully open
+// only its close target answers.
+TEST_F(ArcadeFrame, ACountGamePlaysWhileItsHelpGrowsButNotOnceItIsOpen) {
+    launchWith(0);
+    open("GunShootPlay");
+    wait(0.6);
+    ASSERT_GT(arcade()->helpPanel->getScale(), 0);
+    ASSERT_FALSE(arcade()->helpPanel->isOpen());
+    tap({890, 115});
+    EXPECT_TRUE(played("GunSound.mp3"));
+    wait(0.6);
+    ASSERT_TRUE(arcade()->helpPanel->isOpen());
+    audio().records.clear();
+    tap({890, 115});
+    tap({60, 620});
+    EXPECT_FALSE(played("GunSound.mp3"));
+    EXPECT_FALSE(exitPopupShown());
+}
