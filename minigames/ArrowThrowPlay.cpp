@@ -56,9 +56,8 @@ void ArrowThrowPlay::buildPlay() {
         arrow->setTag(k);
         arrows[k] = arrow;
     }
-    aim = addScaled("GunShoot_Aim.png", {512, 384});
     const eng::Vec2 w = ArrowThrowRules::WheelAt;
-    joystick.build(this, aim, {w.x - 200, w.x + 200, w.y - 200, w.y + 160});
+    buildAim({w.x - 200, w.x + 200, w.y - 200, w.y + 160});
 
     schedule([this](float) { changeBoard(); }, ArrowThrowRules::BoardChangeSeconds, "changeBoard");
     loadNextArrow();
@@ -121,24 +120,17 @@ void ArrowThrowPlay::loadNextArrow() {
     endGame(GameOver, 2);
 }
 
-void ArrowThrowPlay::playTouchBegan(eng::Vec2 p) {
-    if (!joystick.press(p) && joystick.onFire(p) && currentArrow >= 1) {
-        int k = currentArrow;
-        eng::Sprite* arrow = arrows[k];
-        if (arrow->getNumberOfRunningActions() == 0 && arrow->getTag() == k) {
-            eng::audio().playEffect("arrow_hit.mp3");
-            arrow->runAction(
-                eng::Sequence::create(eng::Spawn::create(eng::JumpTo::create(0.8, aim->getPosition(), 100, 1),
-                                                         eng::EaseBackIn::create(eng::ScaleTo::create(0.8, 0.3f))),
-                                      eng::CallFunc::create([this, k] { judge(k); })));
-        }
-    }
-    joystick.startTicking();
+void ArrowThrowPlay::fire() {
+    if (currentArrow < 1) return;
+    const int k = currentArrow;
+    eng::Sprite* arrow = arrows[k];
+    // Only an arrow resting at the launch point leaps.
+    if (arrow->getNumberOfRunningActions() != 0 || arrow->getTag() != k) return;
+    eng::audio().playEffect("arrow_hit.mp3");
+    arrow->runAction(eng::Sequence::create(eng::Spawn::create(eng::JumpTo::create(0.8, aim->getPosition(), 100, 1),
+                                                              eng::EaseBackIn::create(eng::ScaleTo::create(0.8, 0.3f))),
+                                           eng::CallFunc::create([this, k] { judge(k); })));
 }
-
-void ArrowThrowPlay::playTouchMoved(eng::Vec2 p) { joystick.slide(p); }
-
-void ArrowThrowPlay::playTouchEnded(eng::Vec2) { joystick.release(); }
 
 void ArrowThrowPlay::judge(int k) {
     eng::Sprite* arrow = arrows[k];

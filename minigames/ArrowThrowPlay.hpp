@@ -3,31 +3,26 @@
 // slice they stick in, and the slices change their values every 15 s.
 
 #include "engine/Scene.hpp"
-#include "minigames/ArcadeGame.hpp"
-#include "minigames/ArcadeJoystick.hpp"
+#include "minigames/AimingGame.hpp"
 #include "minigames/ArrowThrowRules.hpp"
 
-class ArrowThrowPlay : public ArcadeGame {
+class ArrowThrowPlay : public AimingGame {
 public:
     static const ArcadeProfile Profile;
-    ArrowThrowPlay() : ArcadeGame(Profile) {}
+    ArrowThrowPlay() : AimingGame(Profile) {}
     static eng::Scene* createScene();
 
     eng::Sprite* wheel = nullptr;
     eng::Sprite* wheelZones[ArrowThrowRules::Zones] = {};
     eng::Sprite* arrows[ArrowThrowRules::Arrows + 1] = {};  // 1..10
-    eng::Sprite* aim = nullptr;
     eng::Sprite* whale = nullptr;
     eng::Sprite* spout = nullptr;
-    ArcadeJoystick joystick;
     int boardPicture = 1;
     int currentArrow = 0;
 
 protected:
     void buildPlay() override;
-    void playTouchBegan(eng::Vec2 p) override;
-    void playTouchMoved(eng::Vec2 p) override;
-    void playTouchEnded(eng::Vec2 p) override;
+    void fire() override;
 
 private:
     void buildDecoration();

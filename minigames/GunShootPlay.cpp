@@ -48,8 +48,7 @@ void GunShootPlay::buildPlay() {
     for (float y : {130.0f, 260.0f, 390.0f}) addScaled("GunShoot_WoodStand.png", {512, y});
     addScaled("GunShoot_Stage.png", {512, 324});
     addScaled("Gunshoot_Gun.png", {92, 44});
-    aim = addScaled("GunShoot_Aim.png", {512, 384});
-    joystick.build(this, aim, {140, 880, 135, 515});
+    buildAim({140, 880, 135, 515});
 
     auto* board = addScaled("ShotsRemainingBoard.png", {512, 60});
     shotsLabel = eng::Label::createWithTTF(shotsText(shotsLeft), "tt0144m_.ttf", 35);
@@ -57,15 +56,6 @@ void GunShootPlay::buildPlay() {
     shotsLabel->setPosition(size.width / 2, size.height / 2);
     board->addChild(shotsLabel);
 }
-
-void GunShootPlay::playTouchBegan(eng::Vec2 p) {
-    if (!joystick.press(p) && joystick.onFire(p)) fire();
-    joystick.startTicking();
-}
-
-void GunShootPlay::playTouchMoved(eng::Vec2 p) { joystick.slide(p); }
-
-void GunShootPlay::playTouchEnded(eng::Vec2) { joystick.release(); }
 
 void GunShootPlay::foldDown(int k) {
     // The target folds about its bottom edge and slides on along that line, invisibly, never to be hit again.
