@@ -133,11 +133,12 @@ void Looks::read(std::istream& in, std::vector<Problem>& problems) {
 }
 
 void Looks::addGoodsNames() {
-    for (int level = 1; level <= ShopCatalogue::LevelCount; ++level) {
+    for (int level = 1; level <= 19; ++level) {
         for (int item = 1; item <= ShopCatalogue::itemCount(level); ++item) {
             std::string name = trimmed(ShopCatalogue::itemName(level, item));
             if (name.empty()) continue;
-            for (const std::string& picture : {ShopCatalogue::receiptPicture(level, item), ShopCatalogue::tillPicture(level, item)}) {
+            for (const std::string& picture :
+                 {ShopCatalogue::receiptPicture(level, item), ShopCatalogue::tillPicture(level, item)}) {
                 Look& look = looks_[picture];
                 if (look.hasCaption) continue;
                 look.hasCaption = true;

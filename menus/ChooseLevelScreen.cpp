@@ -32,7 +32,7 @@ eng::Scene* ChooseLevelScreen::createScene() { return playScene<ChooseLevelScree
 SceneSetup ChooseLevelScreen::sceneSetup() const {
     SceneSetup s;
     s.className = "ChooseLevelScreen";
-    s.steps = {SetupStep::RectAds, SetupStep::KeyListener, SetupStep::ScreenName,
+    s.steps = {SetupStep::RectAds, SetupStep::KeyListener,   SetupStep::ScreenName,
                SetupStep::Overlay, SetupStep::BannerSqueeze, SetupStep::Tag};
     s.screenName = "MainLS";
     return s;

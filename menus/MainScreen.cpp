@@ -4,8 +4,8 @@
 #include "engine/Engine.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "menus/MenuKit.hpp"
-#include "shell/GameApplication.hpp"
 #include "shell/CoinLedger.hpp"
+#include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
 
@@ -18,7 +18,7 @@ eng::Scene* MainScreen::createScene() { return playScene<MainScreen>(); }
 SceneSetup MainScreen::sceneSetup() const {
     SceneSetup s;
     s.className = "MainScreen";
-    s.steps = {SetupStep::RectAds, SetupStep::KeyListener, SetupStep::Overlay,
+    s.steps = {SetupStep::RectAds,    SetupStep::KeyListener,   SetupStep::Overlay,
                SetupStep::ScreenName, SetupStep::BannerSqueeze, SetupStep::Tag};
     s.screenName = "MainScreen";
     s.gates.began = GateExit;
@@ -101,8 +101,6 @@ void MainScreen::backKey() {
     eng::director()->end();
 }
 
-void MainScreen::redirectToLevel() {
-    game::replaceScene(isCoinScreen ? "CoinsCollect" : "ChooseLevelScreen", 0.5f);
-}
+void MainScreen::redirectToLevel() { game::replaceScene(isCoinScreen ? "CoinsCollect" : "ChooseLevelScreen", 0.5f); }
 
 void MainScreen::moreapp() { GameApplication::ShowMore(); }

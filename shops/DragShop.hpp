@@ -2,10 +2,9 @@
 // The shared drag shop: goods on shelves under price tags are dragged into a bag and paid from the wallet at once.
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
-
-#include <optional>
 
 #include "engine/Label.hpp"
 #include "engine/Scene.hpp"
