@@ -11,25 +11,16 @@ namespace {
 
 // The scenes the game routes to that are not built yet. A scene that gets built leaves this list.
 const std::set<std::string> kUnbuilt = {
-    // Shops 2 to 19.
-    "PetShop",
-    "NursuryShop",
+    // Shops.
     "VegetablesView",
     "FruitView",
     "SpiceView",
     "IceCreamView",
     "DairyShop",
     "CakeShop",
-    "ToyShop",
-    "JuiceShop",
-    "UtensilsShop",
-    "GirlShop",
     "CycleShop",
     "CandyShop",
     "BookShop",
-    "CupCakeShop",
-    "HalloweenPropShop",
-    "HalloweenFoodShop",
     // Cleaning levels.
     "IceCreamShopCleaning",
     "CakeShopClean",

@@ -15,7 +15,7 @@ int cart(int kind) { return itemQuantity[100 + kind]; }
 
 const ShopProfile baby = BabyShop::makeProfile();
 
-eng::Vec2 home(int kind) { return baby.itemPositions[kind][1]; }
+eng::Vec2 home(int kind) { return baby.shelf.itemPositions[kind][1]; }
 
 bool sounded(const std::vector<std::string>& lines, const std::string& file) {
     for (const auto& l : lines)
@@ -51,11 +51,11 @@ TEST_F(BabyShopPlay, FillsTheCartToTwelveThenShowsTheBanner) {
     EXPECT_TRUE(shop->checkoutButton->isVisible());
     EXPECT_EQ(shop->checkoutButton->getPosition(), (eng::Vec2{837, 50}));
     for (int kind = 1; kind <= 12; ++kind) {
-        EXPECT_EQ(shop->items[kind][1]->getScaleX(), 0) << "bought units end in the bag";
-        EXPECT_EQ(shop->items[kind][1]->getOpacity(), 254);
-        EXPECT_EQ(shop->items[kind][1]->getLocalZOrder(), 11);
-        EXPECT_EQ(shop->priceTags[kind]->getScaleX(), 1) << "a tag leaves the shelf only at the next set-up";
-        EXPECT_EQ(shop->priceTags[kind]->getPosition(), shop->tagPositions[kind]);
+        EXPECT_EQ(shop->shelf.items[kind][1]->getScaleX(), 0) << "bought units end in the bag";
+        EXPECT_EQ(shop->shelf.items[kind][1]->getOpacity(), 254);
+        EXPECT_EQ(shop->shelf.items[kind][1]->getLocalZOrder(), 11);
+        EXPECT_EQ(shop->shelf.priceTags[kind]->getScaleX(), 1) << "a tag leaves the shelf only at the next set-up";
+        EXPECT_EQ(shop->shelf.priceTags[kind]->getPosition(), shop->profile().shelf.tagPositions[kind]);
     }
 
     run("sounds");
@@ -66,8 +66,8 @@ TEST_F(BabyShopPlay, FillsTheCartToTwelveThenShowsTheBanner) {
         EXPECT_EQ(shop->cartFullBanner->getPosition(), (eng::Vec2{148, 71}));
         EXPECT_EQ(cart(13), 0);
         EXPECT_EQ(TotalBalance, wallet - spent);
-        EXPECT_EQ(shop->items[13][1]->getPosition(), home(13));
-        EXPECT_EQ(shop->items[13][1]->getOpacity(), 255);
+        EXPECT_EQ(shop->shelf.items[13][1]->getPosition(), home(13));
+        EXPECT_EQ(shop->shelf.items[13][1]->getOpacity(), 255);
         run("wait 2.4");
         EXPECT_EQ(shop->cartFullBanner->getPosition(), (eng::Vec2{-500, 71})) << "the banner stays out 2 s";
     }
@@ -90,14 +90,14 @@ TEST_F(BabyShopPlay, ChargesOnlyWhatTheWalletCovers) {
         EXPECT_EQ(CurrShopTotal, c.bought ? 20 : 0);
         EXPECT_EQ(isSettingTrue, !c.bought) << "the insufficient-coins popup";
         if (!c.bought) {
-            EXPECT_EQ(shop->items[17][1]->getOpacity(), 254) << "not pickable on its way home";
+            EXPECT_EQ(shop->shelf.items[17][1]->getOpacity(), 254) << "not pickable on its way home";
             run("wait 0.4");
-            EXPECT_EQ(shop->items[17][1]->getPosition(), home(17));
-            EXPECT_EQ(shop->items[17][1]->getOpacity(), 255);
+            EXPECT_EQ(shop->shelf.items[17][1]->getPosition(), home(17));
+            EXPECT_EQ(shop->shelf.items[17][1]->getOpacity(), 255);
             // While the popup is open the shelf does not answer.
             run(dragLine(baby, 5, bagPoint(baby)) + "wait 0.5");
             EXPECT_EQ(cart(5), 0);
-            EXPECT_EQ(shop->items[5][1]->getPosition(), home(5));
+            EXPECT_EQ(shop->shelf.items[5][1]->getPosition(), home(5));
         }
     }
 }
@@ -106,7 +106,7 @@ TEST_F(BabyShopPlay, UnitDroppedOffTheBagGoesBackToItsPlace) {
     freshSession();
     enterShop(500);
     BabyShop* shop = layer<BabyShop>();
-    eng::Sprite* dress = shop->items[22][1];
+    eng::Sprite* dress = shop->shelf.items[22][1];
     EXPECT_EQ(dress->getLocalZOrder(), 1);
     EXPECT_TRUE(shop->handHint->isVisible()) << "the hand shows the way until the first pick";
     down(158, 338);
@@ -147,19 +147,19 @@ TEST_F(BabyShopPlay, PicksTheLowerKindAndNeverAUnitOnItsWayHome) {
     down(both.x, both.y);
     EXPECT_EQ(shop->selectedKind, 5);
     up(both.x, both.y);
-    EXPECT_EQ(shop->items[5][1]->getOpacity(), 254);
+    EXPECT_EQ(shop->shelf.items[5][1]->getOpacity(), 254);
     wait(0.05);
     // Kind 5 is still flying home under the finger: kind 6 is the one taken.
     down(both.x, both.y);
     EXPECT_TRUE(shop->isDragging);
     EXPECT_EQ(shop->selectedKind, 6);
-    EXPECT_EQ(shop->items[6][1]->getLocalZOrder(), MaxZOrder);
+    EXPECT_EQ(shop->shelf.items[6][1]->getLocalZOrder(), MaxZOrder);
     up(300, 600);
     wait(0.5);
     for (int kind : {5, 6}) {
-        EXPECT_EQ(shop->items[kind][1]->getPosition(), home(kind)) << kind;
-        EXPECT_EQ(shop->items[kind][1]->getOpacity(), 255) << kind;
-        EXPECT_EQ(shop->items[kind][1]->getLocalZOrder(), 0) << kind;
+        EXPECT_EQ(shop->shelf.items[kind][1]->getPosition(), home(kind)) << kind;
+        EXPECT_EQ(shop->shelf.items[kind][1]->getOpacity(), 255) << kind;
+        EXPECT_EQ(shop->shelf.items[kind][1]->getLocalZOrder(), 0) << kind;
     }
     EXPECT_EQ(CurrShopTotal, 0);
 
@@ -196,8 +196,8 @@ TEST_F(BabyShopPlay, QuickPurchasesEachFinishTheirOwnFlight) {
     freshSession();
     enterShop(500);
     BabyShop* shop = layer<BabyShop>();
-    eng::Sprite* first = shop->items[9][1];
-    eng::Sprite* second = shop->items[10][1];
+    eng::Sprite* first = shop->shelf.items[9][1];
+    eng::Sprite* second = shop->shelf.items[10][1];
     run(dragLine(baby, 9, bagPoint(baby), 0.1f));
     down(651, 384);
     wait(0.55);
@@ -288,10 +288,10 @@ TEST_F(BabyShopPlay, ComingBackFromTheReceiptKeepsTheCart) {
     EXPECT_EQ(TotalBalance, balance);
     EXPECT_EQ(CurrShopTotal, price(1) + price(19));
     EXPECT_EQ(shop->cartCount, 2);
-    EXPECT_EQ(shop->items[1][1]->getScaleX(), 0);
-    EXPECT_EQ(shop->priceTags[1]->getScaleX(), 0) << "the tag of a kind in the cart is gone";
-    EXPECT_EQ(shop->priceTags[2]->getScaleX(), 1) << "kind 2 shares the place and keeps its tag";
-    EXPECT_EQ(shop->priceLabels[2]->getString(), "$" + std::to_string(price(2)));
+    EXPECT_EQ(shop->shelf.items[1][1]->getScaleX(), 0);
+    EXPECT_EQ(shop->shelf.priceTags[1]->getScaleX(), 0) << "the tag of a kind in the cart is gone";
+    EXPECT_EQ(shop->shelf.priceTags[2]->getScaleX(), 1) << "kind 2 shares the place and keeps its tag";
+    EXPECT_EQ(shop->shelf.priceLabels[2]->getString(), "$" + std::to_string(price(2)));
     EXPECT_TRUE(shop->checkoutButton->isVisible());
     EXPECT_EQ(shop->checkoutButton->getPosition(), (eng::Vec2{837, 50}));
 

@@ -257,16 +257,18 @@ void SceneFixture::enterShop(int wallet, eng::Scene* (*maker)()) {
     wait(1.1);
 }
 
-eng::Vec2 SceneFixture::homeOf(const ShopProfile& shop, int kind, int copy) { return shop.itemPositions[kind][copy]; }
+eng::Vec2 SceneFixture::homeOf(const ShopProfile& shop, int kind, int copy) { return shop.shelf.itemPositions[kind][copy]; }
 
 eng::Vec2 SceneFixture::bagPoint(const ShopProfile& shop) { return shop.bagPositions[1] + shop.dropTargetRise; }
 
 void SceneFixture::dragUnit(const ShopProfile& shop, int kind, eng::Vec2 to, int copy, float seconds) {
-    drag(homeOf(shop, kind, copy), to, seconds);
+    // The shop holds the unit above the finger by its drag offset: the unit, not the finger, arrives at `to`.
+    drag(homeOf(shop, kind, copy), to - shop.dragOffset, seconds);
 }
 
 std::string SceneFixture::dragLine(const ShopProfile& shop, int kind, eng::Vec2 to, float seconds, int copy) {
     const eng::Vec2 from = homeOf(shop, kind, copy);
+    to = to - shop.dragOffset;
     std::ostringstream s;
     s << "drag " << from.x << ' ' << from.y << ' ' << to.x << ' ' << to.y << ' ' << seconds << '\n';
     return s.str();

@@ -117,7 +117,7 @@ protected:
     static eng::Vec2 homeOf(const ShopProfile& shop, int kind, int copy = 1);
     // Where the shop's drop target rests once its bags are in.
     static eng::Vec2 bagPoint(const ShopProfile& shop);
-    // A drag of a unit from its shelf home to a point.
+    // A drag of a unit from its shelf home until the unit (held by the shop's drag offset) is at the point.
     void dragUnit(const ShopProfile& shop, int kind, eng::Vec2 to, int copy = 1, float seconds = 0.3f);
     // The driver's line for that drag.
     static std::string dragLine(const ShopProfile& shop, int kind, eng::Vec2 to, float seconds = 0.3f, int copy = 1);
