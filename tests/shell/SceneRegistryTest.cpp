@@ -36,8 +36,6 @@ const std::set<std::string> kUnbuilt = {
     "HalloweenBubblePop",
     "VendingView",
     "TillomatHiddenObjects",
-    // The super mall.
-    "SuperMallShopsView",
 };
 
 // What the scenes name when they switch: the menus, the checkout and the side entries.
@@ -53,7 +51,13 @@ const char* const kNamedRoutes[] = {"StartScreen",
                                     "PayBillView",
                                     "VendingView",
                                     "SuperMallShopsView",
-                                    "TillomatHiddenObjects"};
+                                    "TillomatHiddenObjects",
+                                    "SuperMallPaymentView",
+                                    "SuperMallBakeryView",
+                                    "SuperMallCandyPacking",
+                                    "SuperMallClothView",
+                                    "SuperMallToolsView",
+                                    "SuperMallVegetableView"};
 
 class SceneRegistryTest : public SceneFixture {};
 
