@@ -26,13 +26,8 @@ const std::set<std::string> kUnbuilt = {
     "ToysClean",
     "CupCakeShopClean",
     // Mini-games and side games.
-    "GunShootPlay",
-    "ArrowThrowPlay",
-    "MouthShootPlay",
-    "WhackAMolePlay",
     "FruitCutPlay",
     "RocketShipPlay",
-    "BubbleGumContestPlay",
     "DuckHuntingPlay",
     "CandyView",
     "HalloweenCandyCatch",
