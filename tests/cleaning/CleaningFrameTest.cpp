@@ -82,6 +82,30 @@ TEST_F(CleaningFrame, ADropOffTheBinGoesHomeAndCountsNothing) {
     drag({266, 402}, {879, 48}, 0.3f);
     EXPECT_EQ(level->doneCount, 1);
     EXPECT_EQ(cake->getOpacity(), 250) << "marked used as it is counted";
+    // Only its lower edge over the bin's rectangle (which ends at y 88): it still goes in.
+    wait(1);
+    drag({566, 397}, {879, 135}, 0.3f);
+    EXPECT_EQ(level->doneCount, 2);
+}
+
+TEST_F(CleaningFrame, ANewCakeOnAnotherKindsPlaceGoesBackToThePlate) {
+    CakeShopClean* level = openCake();
+    ASSERT_NE(level, nullptr);
+    playUpTo(8);
+    ASSERT_EQ(level->cleaningStep, 4);
+    eng::Sprite* own = level->sprite(cleaning::shelfId(1));
+    down(257, 580);
+    move(400, 500);
+    EXPECT_TRUE(own->isVisible()) << "its own place shows as a shadow";
+    EXPECT_EQ(own->getOpacity(), 150);
+    move(566, 397);  // kind 3's empty place
+    up(566, 397);
+    wait(1.1);
+    EXPECT_EQ(level->doneCount, 0);
+    EXPECT_FALSE(own->isVisible()) << "the shadow goes again";
+    EXPECT_EQ(level->sprite("newCake1")->getPosition(), (eng::Vec2{257, 580}));
+    drag({257, 580}, {266, 402});
+    EXPECT_EQ(level->doneCount, 1);
 }
 
 TEST_F(CleaningFrame, TheRubSoundIsThrottledAndAReleasedToolKeepsWhatItDid) {

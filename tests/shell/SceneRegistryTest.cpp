@@ -25,13 +25,8 @@ const std::set<std::string> kUnbuilt = {
     "IceCreamShopCleaning",
     "ToysClean",
     // Mini-games and side games.
-    "GunShootPlay",
-    "ArrowThrowPlay",
-    "MouthShootPlay",
-    "WhackAMolePlay",
     "FruitCutPlay",
     "RocketShipPlay",
-    "BubbleGumContestPlay",
     "DuckHuntingPlay",
     "CandyView",
     "HalloweenCandyCatch",
