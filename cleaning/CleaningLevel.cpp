@@ -354,6 +354,7 @@ void CleaningLevel::endLevel() {
 // Arrows.
 
 std::vector<eng::Vec2> CleaningLevel::arrowTargets(const CleanStep& s) const {
+    if (s.arrowsAt) return s.arrowsAt(*this);
     if (!s.arrowPoints.empty()) return s.arrowPoints;
     std::vector<eng::Vec2> out;
     auto add = [&](const std::string& id) {

@@ -167,6 +167,8 @@ struct CleanStep {
     std::function<void(CleaningLevel&)> onDone;
     std::function<void(CleaningLevel&, int)> onPlaced;
     std::function<void(CleaningLevel&, eng::Vec2)> customBegan, customMoved, customEnded;
+    // Where the arrows stand, for a step whose targets the frame does not know (design points).
+    std::function<std::vector<eng::Vec2>(const CleaningLevel&)> arrowsAt;
 };
 
 // The bob of the arrows over the targets: placed `rise` above a target, moving `bob` higher and back.

@@ -5,6 +5,7 @@
 #include "cleaning/CakeShopClean.hpp"
 #include "cleaning/CandyShopClean.hpp"
 #include "cleaning/CupCakeShopClean.hpp"
+#include "cleaning/ToysClean.hpp"
 #include "tests/cleaning/CleaningScript.hpp"
 #include "tests/support/Play.hpp"
 
@@ -24,6 +25,7 @@ struct Level {
     std::string toShop;  // drags on the strip that bring the shop's front to `front`
     const char* front;
     const char* shop;
+    CustomScripts custom{};
 };
 
 // The strip dragged left by 980 points the times given.
@@ -34,8 +36,8 @@ std::string stripDrags(int times) {
 }
 
 const Level& cake() {
-    static const Level l{"CakeShopClean", 9, CakeShopClean::makeData(), "drag 5500 300 100 300 1\n", "324 450",
-                         "CakeShop"};
+    static const Level l{"CakeShopClean", 9,         CakeShopClean::makeData(), "drag 5500 300 100 300 1\n",
+                         "324 450",       "CakeShop"};
     return l;
 }
 
@@ -49,10 +51,24 @@ const Level& candy() {
     return l;
 }
 
+// The rocking horse's screws: the screwdriver picked at its rest and its tip moved onto each screw in turn, each
+// turn waited out.
+const char* const TightenScrews =
+    "down 878 345\nmove 727 245\nup 727 245\nwait 3.4\ndown 878 345\nmove 489 244\nup 489 244\nwait 3.4\n";
+
+const Level& toys() {
+    static const Level l = [] {
+        Level t{"ToysClean", 10, ToysClean::makeData(), stripDrags(6), "506 450", "ToyShop"};
+        t.custom[stepIndex(t.data, cleaning::StepKind::Custom, 6)] = TightenScrews;
+        return t;
+    }();
+    return l;
+}
+
 const Level& cupcake() {
     // The strip's far end.
-    static const Level l{"CupCakeShopClean", 17, CupCakeShopClean::makeData(), stripDrags(11), "800 450",
-                         "CupCakeShop"};
+    static const Level l{"CupCakeShopClean", 17,        CupCakeShopClean::makeData(),
+                         stripDrags(11),     "800 450", "CupCakeShop"};
     return l;
 }
 
@@ -66,15 +82,14 @@ const char* const ExitNo = "tap 910 115\n";
 
 std::string doneKey(const Level& l) { return "LevelCleaningDone" + std::to_string(l.number); }
 
-
 }  // namespace
 
 TEST(CleaningLevels, EachPlaysToItsEndAndItsShopThenOpensFromTheStrip) {
-    for (const Level* l : {&cake(), &candy(), &cupcake()}) {
+    for (const Level* l : {&cake(), &candy(), &cupcake(), &toys()}) {
         SCOPED_TRACE(l->name);
         // The skip button is gone at the end: a tap there marks nothing.
-        PlayResult r = play(intoLevel(*l) + "state\n" + playSteps(l->data) + SkipButton + "wait 0.7\n" + ShopPage +
-                            "store\n" + ShopButton +
+        PlayResult r = play(intoLevel(*l) + "state\n" + playSteps(l->data, 0, -1, l->custom) + SkipButton +
+                            "wait 0.7\n" + ShopPage + "store\n" + ShopButton +
                             "wait 0.7\nstate\nstore\n"
                             // Back from the shop to the strip, which slides to where it was: the front opens the shop.
                             "key back\nwait 1.6\ntap 269 456\nwait 2.7\ntap " +

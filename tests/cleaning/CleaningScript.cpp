@@ -60,7 +60,15 @@ eng::Vec2 placeOf(const CleaningLevelData& level, const std::string& id) {
 
 float entrySeconds(const CleanStep& step) { return movesEnd(step.entry); }
 
-std::string playStep(const CleaningLevelData& level, int index) {
+int stepIndex(const CleaningLevelData& level, StepKind kind, int number, int subStep) {
+    for (size_t i = 0; i < level.steps.size(); ++i) {
+        const CleanStep& s = level.steps[i];
+        if (s.kind == kind && s.number == number && (subStep < 0 || s.subStep == subStep)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string playStep(const CleaningLevelData& level, int index, const CustomScripts& custom) {
     std::map<std::string, int> op = startOpacities(level);
     // Rubs of earlier steps leave their targets finished.
     for (int i = 0; i < index; ++i)
@@ -95,17 +103,18 @@ std::string playStep(const CleaningLevelData& level, int index) {
               << pt(placeOf(level, s.closeButton)) << "\n";
             break;
         case StepKind::Custom:
+            if (auto it = custom.find(index); it != custom.end()) o << it->second;
             break;
     }
     return o.str();
 }
 
-std::string playSteps(const CleaningLevelData& level, int first, int last) {
+std::string playSteps(const CleaningLevelData& level, int first, int last, const CustomScripts& custom) {
     const int end = last < 0 ? static_cast<int>(level.steps.size()) : last;
     std::ostringstream o;
     for (int i = first; i < end; ++i) {
         const CleanStep& s = level.steps[i];
-        o << "wait " << entrySeconds(s) + 0.1f << "\n" << playStep(level, i);
+        o << "wait " << entrySeconds(s) + 0.1f << "\n" << playStep(level, i, custom);
         o << "wait " << s.nextAfter + 0.1f << "\n";
     }
     if (last < 0) o << "wait 1\n";

@@ -23,7 +23,6 @@ const std::set<std::string> kUnbuilt = {
     "BookShop",
     // Cleaning levels.
     "IceCreamShopCleaning",
-    "ToysClean",
     // Mini-games and side games.
     "FruitCutPlay",
     "RocketShipPlay",
