@@ -571,8 +571,13 @@ void CleaningLevel::binEnded(const CleanStep& s) {
 
 void CleaningLevel::tapBegan(const CleanStep& s, eng::Vec2 p) {
     eng::Node* t = node(s.target);
-    if (!t || t->getOpacity() != 255 || !holds(t, p)) return;
-    t->setOpacity(s.markOpacity);
+    if (s.tapRect) {
+        const eng::Rect r{scaled(s.tapRect->origin), {s.tapRect->size.width * sx, s.tapRect->size.height * sy}};
+        if (!r.containsPoint(p) || (t && t->getNumberOfRunningActions() > 0)) return;
+    } else {
+        if (!t || t->getOpacity() != 255 || !holds(t, p)) return;
+        t->setOpacity(s.markOpacity);
+    }
     if (!s.tapSound.empty()) eng::audio().playEffect(s.tapSound);
     if (eng::Layer* pop = popup(s.opens)) {
         eng::ActionInterval* grow = eng::ScaleTo::create(s.openSeconds, 1);

@@ -119,6 +119,8 @@ struct CleanStep {
     int markOpacity = 250;
     std::string tapSound = "pop_13.mp3";
     std::string opens{};  // a popup opened by the tap
+    // A fixed rectangle tapped instead of the target's box; the target, if any, must then run no action.
+    std::optional<eng::Rect> tapRect{};
     float openDelay = 0;
     float openSeconds = 0.5f;
     bool openEaseBackOut = true;

@@ -55,8 +55,9 @@ protected:
 }  // namespace
 
 TEST_F(CleaningFrame, EveryNameALevelsStepsUseIsOneOfItsPictures) {
-    for (auto [name, level] : {std::pair{"CakeShopClean", 9}, std::pair{"CandyShopClean", 15},
-                               std::pair{"CupCakeShopClean", 17}, std::pair{"ToysClean", 10}}) {
+    for (auto [name, level] :
+         {std::pair{"CakeShopClean", 9}, std::pair{"CandyShopClean", 15}, std::pair{"CupCakeShopClean", 17},
+          std::pair{"ToysClean", 10}, std::pair{"IceCreamShopCleaning", 7}}) {
         SCOPED_TRACE(name);
         openLevel(name, level);
         auto* frame = layer<CleaningLevel>();

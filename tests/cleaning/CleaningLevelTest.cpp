@@ -5,6 +5,7 @@
 #include "cleaning/CakeShopClean.hpp"
 #include "cleaning/CandyShopClean.hpp"
 #include "cleaning/CupCakeShopClean.hpp"
+#include "cleaning/IceCreamShopCleaning.hpp"
 #include "cleaning/ToysClean.hpp"
 #include "tests/cleaning/CleaningScript.hpp"
 #include "tests/support/Play.hpp"
@@ -65,6 +66,32 @@ const Level& toys() {
     return l;
 }
 
+// The ice-cream stall's own steps: pieces thrown at the bin (binned on the way), the needle onto the cut, three
+// strokes of the pump.
+std::string throwAll(const std::vector<eng::Vec2>& from, const char* bin) {
+    std::string s;
+    for (eng::Vec2 p : from)
+        s += "drag " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + bin + " 0.3\nwait 1.1\n";
+    return s;
+}
+const char* const Sew = "drag 752 237 323 433 0.5\n";
+const char* const Pump = "tap 702 483\nwait 1.1\ntap 702 483\nwait 1.1\ntap 702 483\n";
+
+const Level& iceCream() {
+    static const Level l = [] {
+        Level t{"IceCreamShopCleaning", 7, IceCreamShopCleaning::makeData(), stripDrags(4), "488 450", "IceCreamView"};
+        using cleaning::StepKind;
+        t.custom[stepIndex(t.data, StepKind::Custom, 1)] = throwAll(
+            {{133, 165}, {841, 174}, {310, 282}, {117, 55}, {61, 199}, {52, 72}, {395, 282}, {957, 177}}, "904 60");
+        t.custom[stepIndex(t.data, StepKind::Custom, 5)] = Sew;
+        t.custom[stepIndex(t.data, StepKind::Custom, 7)] = Pump;
+        t.custom[stepIndex(t.data, StepKind::Custom, 9)] =
+            throwAll({{421, 378}, {531, 378}, {637, 378}, {742, 378}}, "756 150");
+        return t;
+    }();
+    return l;
+}
+
 const Level& cupcake() {
     // The strip's far end.
     static const Level l{"CupCakeShopClean", 17,        CupCakeShopClean::makeData(),
@@ -85,7 +112,7 @@ std::string doneKey(const Level& l) { return "LevelCleaningDone" + std::to_strin
 }  // namespace
 
 TEST(CleaningLevels, EachPlaysToItsEndAndItsShopThenOpensFromTheStrip) {
-    for (const Level* l : {&cake(), &candy(), &cupcake(), &toys()}) {
+    for (const Level* l : {&cake(), &candy(), &cupcake(), &toys(), &iceCream()}) {
         SCOPED_TRACE(l->name);
         // The skip button is gone at the end: a tap there marks nothing.
         PlayResult r = play(intoLevel(*l) + "state\n" + playSteps(l->data, 0, -1, l->custom) + SkipButton +

@@ -87,7 +87,9 @@ std::string playStep(const CleaningLevelData& level, int index, const CustomScri
             break;
         }
         case StepKind::Tap:
-            o << "tap " << pt(placeOf(level, s.target)) << "\n";
+            o << "tap "
+              << pt(s.tapRect ? eng::Vec2{s.tapRect->getMidX(), s.tapRect->getMidY()} : placeOf(level, s.target))
+              << "\n";
             break;
         case StepKind::Rub:
             o << rubScript(level, s, op);

@@ -22,7 +22,6 @@ const std::set<std::string> kUnbuilt = {
     "CandyShop",
     "BookShop",
     // Cleaning levels.
-    "IceCreamShopCleaning",
     // Mini-games and side games.
     "FruitCutPlay",
     "RocketShipPlay",
