@@ -14,6 +14,7 @@ ShopProfile BabyShop::makeProfile() {
     p.className = "BabyShop";
     p.screenName = "BabyShop";
     p.kindCount = 25;
+    p.moreGamesSpot = eng::Vec2{60, 534};
 
     p.pictures = {{"BabyShop_Bg.png", {512, 384}, 0},
                   {"baby_hanger.png", {158, 475}, 1},
@@ -64,9 +65,7 @@ ShopProfile BabyShop::makeProfile() {
     p.vocalThreshold = 2;
     p.vocalPattern = "Babyshop_start_vocal_%d.mp3";
 
-    p.gatesBegan = ShopGateExit | ShopGateSetting;
-    p.gatesMoved = ShopGateNone;
-    p.gatesEnded = ShopGateSetting;
+    p.gates = {GateExit | GateSetting, GateNone, GateSetting};
     p.pickableBeforeFlightWhenPoor = false;
     p.pickableBeforeFlightWhenRefused = false;
     return p;

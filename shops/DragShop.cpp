@@ -2,15 +2,13 @@
 
 #include <cstdio>
 
-#include "checkout/CashierView.hpp"
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"
-#include "shell/SceneKit.hpp"
+#include "shell/CoinLedger.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
-#include "shell/ViewScale.hpp"
 #include "shell/setting_penal.hpp"
 
 namespace {
@@ -37,58 +35,47 @@ DragShop::DragShop(ShopProfile profile) : profile_(std::move(profile)) {}
 
 int DragShop::itemKey(int kind) const { return whichLevel * 100 + kind; }
 
-eng::Sprite* DragShop::makeSprite(const std::string& file, eng::Vec2 designPoint) {
-    auto* s = eng::Sprite::create(file);
-    s->setScale(sx, sy);
-    s->setPosition(designPoint.x * sx, designPoint.y * sy);
+SceneSetup DragShop::sceneSetup() const {
+    SceneSetup s;
+    s.className = profile_.className;
+    // The Halloween shops add no overlay and leave the modal gates as they find them.
+    s.steps = {SetupStep::RectAds, SetupStep::KeyListener};
+    if (profile_.addOverlay) s.steps.push_back(SetupStep::Overlay);
+    s.steps.insert(s.steps.end(),
+                   {SetupStep::ScreenName, SetupStep::BannerSqueeze, SetupStep::Tag, SetupStep::ControlLayer});
+    if (profile_.clearGatesAtSetup) s.steps.push_back(SetupStep::ClearGates);
+    s.screenName = profile_.screenName;
+    s.moreGamesSpot = profile_.moreGamesSpot;
+    s.gates = profile_.gates;
     return s;
 }
 
-bool DragShop::init() {
-    if (!eng::Layer::init()) return false;
-    setClassName(profile_.className);
-
-    game::setRectAds(false);
-    game::listenKeys(this, [this](int code) { onKeyReleased(code); });
-    const eng::Size win = eng::director()->getWinSize();
-    sx = win.width / 1024;
-    sy = win.height / 768;
-
-    if (profile_.addOverlay) game::addViewScale(this);
-
+void DragShop::prepare() {
     whichLevel = profile_.level;
     kindCount = profile_.kindCount;
+}
 
-    GameApplication::sendScreenName(profile_.screenName);
-    game::keepBannerSqueezed(this);
-
-    setTag(100);
-    settingPanel = setting_penal::create();
-    addChild(settingPanel, 100);
-    if (profile_.clearGatesAtSetup) {
-        isSettingTrue = false;
-        isExitShow = false;
-    }
-
-    for (const auto& p : profile_.pictures) addChild(makeSprite(p.file, p.position), p.z);
+bool DragShop::build() {
+    if (!settingPanel) return false;
+    for (const auto& p : profile_.pictures) addScaled(p.file, p.position, p.z);
 
     getObjectPostion();
 
-    arrowHint = makeSprite("arrow1.png", {0, 0});
+    arrowHint = scaledSprite("arrow1.png", {0, 0});
     arrowHint->setVisible(false);
     addChild(arrowHint, MaxZOrder + 5);
-    handHint = makeSprite("hand1.png", {0, 0});
+    handHint = scaledSprite("hand1.png", {0, 0});
     handHint->setVisible(false);
     addChild(handHint, MaxZOrder + 5);
 
-    checkoutButton = makeSprite("playarea_checkout_1.png", checkoutHome);
+    checkoutButton = scaledSprite("playarea_checkout_1.png", checkoutHome);
     checkoutButton->setVisible(false);
     addChild(checkoutButton, MaxZOrder + 10);
     checkoutButton->setPositionX(kCheckoutParkX);
-    checkoutPointer = makeSprite("playarea_checkout_2.png", pointerHome);
+    checkoutPointer = scaledSprite("playarea_checkout_2.png", pointerHome);
     checkoutPointer->setVisible(false);
     addChild(checkoutPointer, MaxZOrder + 10);
-    const eng::Vec2 pointerAt{pointerHome.x * sx, pointerHome.y * sy};
+    const eng::Vec2 pointerAt = at(pointerHome);
     checkoutPointer->runAction(eng::RepeatForever::create(eng::Sequence::create(
         eng::MoveTo::create(0.4, pointerAt + eng::Vec2{10, 0}), eng::MoveTo::create(0.8, pointerAt))));
 
@@ -104,8 +91,7 @@ bool DragShop::init() {
     cartFullBanner->setPosition(kBannerRest);
     addChild(cartFullBanner, MaxZOrder);
 
-    balanceTag = makeSprite("currbaltag.png", profile_.balancePoint);
-    addChild(balanceTag, MaxZOrder + 5);
+    balanceTag = addScaled("currbaltag.png", profile_.balancePoint, MaxZOrder + 5);
     balanceLabel = eng::Label::createWithTTF(coins("%d$", TotalBalance), "tt0142m.ttf", 30);
     const eng::Size tagSize = balanceTag->getContentSize();
     balanceLabel->setPosition(tagSize.width / 2, tagSize.height / 2);
@@ -122,24 +108,8 @@ bool DragShop::init() {
         1.0f, "StartVocal");
 
     settingPanel->scheduleIdleVocals();
-
-    auto* touches = eng::EventListenerTouchAllAtOnce::create();
-    touches->onTouchesBegan = [this](const eng::Touches& t, eng::Event*) {
-        if (!t.empty()) onTouchBegan(convertToNodeSpace(t.front()->getLocation()));
-    };
-    touches->onTouchesMoved = [this](const eng::Touches& t, eng::Event*) {
-        if (!t.empty()) onTouchMoved(convertToNodeSpace(t.front()->getLocation()));
-    };
-    touches->onTouchesEnded = [this](const eng::Touches& t, eng::Event*) {
-        if (!t.empty()) onTouchEnded();
-    };
-    addEventListener(touches);
-    scheduleUpdate();
-    TouchOn();
     return true;
 }
-
-void DragShop::update(float) {}
 
 void DragShop::getObjectPostion() {
     copiesPerKind.assign(kindCount + 1, 1);
@@ -162,7 +132,7 @@ void DragShop::CreateObjects() {
     for (int k = 1; k <= kindCount; ++k) {
         items[k].assign(copiesPerKind[k] + 1, nullptr);
         for (int j = 1; j <= copiesPerKind[k]; ++j) {
-            auto* unit = makeSprite(format(profile_.itemPattern, k, j), itemPositions[k][j]);
+            auto* unit = scaledSprite(format(profile_.itemPattern, k, j), itemPositions[k][j]);
             addChild(unit, 0);
             items[k][j] = unit;
         }
@@ -174,7 +144,7 @@ void DragShop::CreateObjects() {
     priceTags.assign(kindCount + 1, nullptr);
     priceLabels.assign(kindCount + 1, nullptr);
     for (int k = 1; k <= kindCount; ++k) {
-        auto* tag = makeSprite(profile_.tagPicture, tagPositions[k]);
+        auto* tag = scaledSprite(profile_.tagPicture, tagPositions[k]);
         addChild(tag, 5);
         auto* label =
             eng::Label::createWithTTF(coins("$%d", itemPrice[itemKey(k)]), profile_.tagFont, profile_.tagFontSize);
@@ -209,7 +179,7 @@ void DragShop::CreateObjects() {
 
     for (int b = 1; b <= 2; ++b) {
         const eng::Vec2 home{bagPositions[b].x * sx, bagPositions[b].y * sy};
-        auto* bag = makeSprite(format(profile_.bagPattern, b), {0, bagPositions[b].y});
+        auto* bag = scaledSprite(format(profile_.bagPattern, b), {0, bagPositions[b].y});
         bag->setPositionX(kOffStageX);
         addChild(bag, 6);
         bag->runAction(eng::Sequence::create(eng::DelayTime::create(0.5),
@@ -230,7 +200,7 @@ void DragShop::CreateObjects() {
 
     const eng::Vec2 rest{(bagPositions[1].x + profile_.dropTargetRise.x) * sx,
                          (bagPositions[1].y + profile_.dropTargetRise.y) * sy};
-    dropTarget = makeSprite("dot.png", {0, bagPositions[1].y});
+    dropTarget = scaledSprite("dot.png", {0, bagPositions[1].y});
     dropTarget->setPositionX(kOffStageX);
     addChild(dropTarget, -10);
     dropTarget->runAction(eng::Sequence::create(eng::DelayTime::create(0.5),
@@ -242,10 +212,6 @@ void DragShop::CreateObjects() {
                                                     ShowHand(dropTarget->getPosition(), {start.x * sx, start.y * sy});
                                                 })));
 }
-
-void DragShop::TouchOn() { eng::director()->eventDispatcher().setEnabled(true); }
-
-void DragShop::TouchOff() { eng::director()->eventDispatcher().setEnabled(false); }
 
 void DragShop::ShowArrow(eng::Vec2 p) {
     arrowHint->setVisible(true);
@@ -274,11 +240,6 @@ void DragShop::HideHand() {
     handHint->setVisible(false);
 }
 
-bool DragShop::gated(unsigned gates) const {
-    return ((gates & ShopGateLoading) && isLoadingScreen) || ((gates & ShopGateExit) && isExitShow) ||
-           ((gates & ShopGateSetting) && isSettingTrue);
-}
-
 void DragShop::slideCheckoutIn() {
     checkoutButton->runAction(eng::Sequence::create(
         eng::EaseBackOut::create(eng::MoveTo::create(1, {checkoutHome.x * sx, checkoutHome.y * sy})),
@@ -288,17 +249,18 @@ void DragShop::slideCheckoutIn() {
         })));
 }
 
-void DragShop::onTouchBegan(eng::Vec2 point) {
-    if (gated(profile_.gatesBegan) || leaving) return;
+void DragShop::touchBegan(eng::Vec2 point) {
     settingPanel->unscheduleIdleVocals();
     eng::audio().stopEffect(static_cast<unsigned>(AudioID));
 
     if (checkoutButton->getBoundingBox().containsPoint(point)) {
-        leaving = true;
-        eng::audio().playEffect("pop_13.mp3");
-        checkoutButton->runAction(
-            eng::Sequence::create(eng::ScaleTo::create(0.2, 0.9f), eng::ScaleTo::create(0.3, 1.0f),
-                                  eng::CallFunc::create([] { game::replaceScene(CashierView::createScene(), 0.5f); })));
+        // From this tap on the cart is frozen for the receipt on its way: the shop is inert during the bounce.
+        leave([this] {
+            eng::audio().playEffect("pop_13.mp3");
+            checkoutButton->runAction(
+                eng::Sequence::create(eng::ScaleTo::create(0.2, 0.9f), eng::ScaleTo::create(0.3, 1.0f),
+                                      eng::CallFunc::create([] { game::replaceScene("CashierView", 0.5f); })));
+        });
         return;
     }
 
@@ -320,13 +282,12 @@ void DragShop::onTouchBegan(eng::Vec2 point) {
     }
 }
 
-void DragShop::onTouchMoved(eng::Vec2 point) {
-    if (!isDragging || gated(profile_.gatesMoved)) return;
+void DragShop::touchMoved(eng::Vec2 point) {
+    if (!isDragging) return;
     items[selectedKind][selectedCopy]->setPosition(point + profile_.dragOffset);
 }
 
-void DragShop::onTouchEnded() {
-    if (gated(profile_.gatesEnded)) return;
+void DragShop::touchEnded(eng::Vec2) {
     if (isDragging) {
         eng::Sprite* unit = items[selectedKind][selectedCopy];
         const int kind = selectedKind, copy = selectedCopy;
@@ -335,16 +296,12 @@ void DragShop::onTouchEnded() {
         HideArrow();
         const bool overBag = unit->getBoundingBox().intersectsRect(dropTarget->getBoundingBox());
         if (overBag && cartCount < profile_.capacity) {
-            const int price = itemPrice[itemKey(kind)];
-            if (TotalBalance < price) {
+            if (!CoinLedger::purchase(itemKey(kind))) {
                 settingPanel->InSufficientCoinShow();
                 sendHome(unit, kind, copy, profile_.pickableBeforeFlightWhenPoor);
             } else {
                 cartCount += 1;
                 slideCheckoutIn();
-                itemQuantity[itemKey(kind)] += 1;
-                TotalBalance -= price;
-                CurrShopTotal += price;
                 balanceLabel->setString(coins("%d$", TotalBalance));
                 settingPanel->CommonRandomVocal();
                 buy(unit, kind);
@@ -399,8 +356,7 @@ void DragShop::buy(eng::Sprite* unit, int kind) {
                               })));
 }
 
-void DragShop::onKeyReleased(int code) {
-    if (code != eng::KeyCode::BACK) return;
+void DragShop::backKey() {
     eng::audio().stopAllEffects();
     unscheduleUpdate();
     unscheduleAllCallbacks();

@@ -5,20 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "engine/Label.hpp"
-#include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
-
-class setting_penal;
-
-// Touch gates a shop tests in one of its handlers.
-enum ShopGate : unsigned {
-    ShopGateNone = 0,
-    ShopGateLoading = 1u << 0,  // isLoadingScreen
-    ShopGateExit = 1u << 1,     // isExitShow
-    ShopGateSetting = 1u << 2,  // isSettingTrue
-};
+#include "shell/PlayScene.hpp"
 
 // A picture the shop places as it is (background, shopkeeper, decoration).
 struct ShopPicture {
@@ -56,6 +48,8 @@ struct ShopProfile {
     std::string className;
     std::string screenName;
     int kindCount = 0;
+    // Where the control layer's more-games button stands; none keeps its own place.
+    std::optional<eng::Vec2> moreGamesSpot;
     // The Halloween shops add no overlay and leave the modal gates as they find them.
     bool addOverlay = true;
     bool clearGatesAtSetup = true;
@@ -104,32 +98,27 @@ struct ShopProfile {
     std::string vocalPattern;  // filled with the die
 
     // Differences.
-    unsigned gatesBegan = ShopGateExit | ShopGateSetting;
-    unsigned gatesMoved = ShopGateNone;
-    unsigned gatesEnded = ShopGateSetting;
+    TouchGates gates{GateExit | GateSetting, GateNone, GateSetting};
     // A unit sent home is pickable before its flight (true) or only once it lands.
     bool pickableBeforeFlightWhenPoor = false;
     bool pickableBeforeFlightWhenRefused = false;
 };
 
-class DragShop : public eng::Layer {
+class DragShop : public PlayScene {
 public:
-    bool init() override;
-    void update(float dt) override;
+    SceneSetup sceneSetup() const override;
+    void prepare() override;
+    bool build() override;
 
     virtual void getObjectPostion();
     virtual void CreateObjects();
-    void TouchOn();
-    void TouchOff();
     void ShowArrow(eng::Vec2 point);
     void HideArrow();
     void ShowHand(eng::Vec2 target, eng::Vec2 start);
     void HideHand();
-    void EntrySound() {}
 
     const ShopProfile& profile() const { return profile_; }
 
-    setting_penal* settingPanel = nullptr;
     int kindCount = 0;
     std::vector<int> copiesPerKind;
     std::vector<std::vector<eng::Vec2>> itemPositions;
@@ -159,22 +148,18 @@ public:
 protected:
     explicit DragShop(ShopProfile profile);
 
+    void touchBegan(eng::Vec2 point) override;
+    void touchMoved(eng::Vec2 point) override;
+    void touchEnded(eng::Vec2 point) override;
+    void backKey() override;
+
 private:
-    void onTouchBegan(eng::Vec2 point);
-    void onTouchMoved(eng::Vec2 point);
-    void onTouchEnded();
-    void onKeyReleased(int code);
-    bool gated(unsigned gates) const;
     int itemKey(int kind) const;
     void slideCheckoutIn();
     void showCartFull();
     void buy(eng::Sprite* unit, int kind);
     void sendHome(eng::Sprite* unit, int kind, int copy, bool pickableAtOnce);
-    eng::Sprite* makeSprite(const std::string& file, eng::Vec2 designPoint);
 
     ShopProfile profile_;
-    float sx = 1, sy = 1;
     bool handHintDone = false;
-    // Set once the checkout button acted: the cart is frozen for the receipt that is on its way.
-    bool leaving = false;
 };

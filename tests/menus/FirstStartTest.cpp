@@ -95,6 +95,14 @@ TEST(FirstStart, FromTheLoadingBarThroughTheCoinCatchIntoAShop) {
     EXPECT_FALSE(jsonBool(first, "isFirstTime"));
     EXPECT_EQ(jsonInt(first, "whichLevel"), 1);
     EXPECT_EQ(countCalls(game.host(), "showInterstitial"), 0);
+    // A choice is final: a tap on another shop during its delay changes nothing.
+    game.run("tap 1138 409\nwait 1\n");
+    EXPECT_EQ(jsonString(game.state(), "scene"), "BabyShop");
+    EXPECT_EQ(countCalls(game.host(), "showInterstitial"), 0);
+    // Back on the strip through the exit popup, the next choice asks for an advert.
+    game.run("key back\nwait 0.2\ntap 670 115\nwait 2.6\n");
+    ASSERT_EQ(jsonString(game.state(), "scene"), "LevelScreen");
+    game.host();
     game.run("tap 1138 409\nwait 1\n");
     EXPECT_EQ(countCalls(game.host(), "showInterstitial"), 1);
     std::string shop = game.state();
