@@ -97,6 +97,8 @@ bool VendingView::build() {
     payLabel = eng::Label::createWithTTF("", "Gotham-Black.otf", 20);
     payLabel->setColor({255, 255, 255});
     payLabel->setPosition(at(PayLabelPoint));
+    // The Done button covers the label until it is tapped; hidden till then, so the button shows its own word.
+    payLabel->setVisible(false);
     addChild(payLabel, 4);
     doneButton = addScaled("Vending_Done.png", {366, 287}, 4);
     draggedCoinSprite = addScaled("dot.png", {0, 0}, 0);
@@ -187,6 +189,7 @@ void VendingView::touchBegan(eng::Vec2 p) {
 void VendingView::pressDone() {
     doneButton->stopAllActions();
     isPaying = true;
+    payLabel->setVisible(true);
     doneButton->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2, 0.9f), eng::ScaleTo::create(0.1, 1.0f),
                                                 eng::ScaleTo::create(0.4, 0.0f)));
     handHint->OneWayHint(0.5f, at(CoinHomes[2]), at(SlotPoints[1]));
