@@ -6,8 +6,8 @@
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"
-#include "shell/GameApplication.hpp"
 #include "shell/CoinLedger.hpp"
+#include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
 #include "shell/ShopCatalogue.hpp"
@@ -42,12 +42,11 @@ const eng::Color3B kBlack{0, 0, 0};
 
 eng::Scene* CashierView::createScene() { return game::layerScene<CashierView>(); }
 
-
 SceneSetup CashierView::sceneSetup() const {
     SceneSetup s;
     s.className = "CashierView";
-    s.steps = {SetupStep::RectAds, SetupStep::KeyListener, SetupStep::ScreenName, SetupStep::Overlay,
-               SetupStep::BannerSqueeze, SetupStep::Tag, SetupStep::ClearGates};
+    s.steps = {SetupStep::RectAds,       SetupStep::KeyListener, SetupStep::ScreenName, SetupStep::Overlay,
+               SetupStep::BannerSqueeze, SetupStep::Tag,         SetupStep::ClearGates};
     s.screenName = "CashierView";
     s.gates.began = GateLoading;
     return s;
@@ -95,7 +94,7 @@ void CashierView::CreateObjects() {
     titleLabel->setColor(kBlack);
     const eng::Size titleSize = titlePicture->getContentSize();
     titleLabel->setPosition(titleSize.width / 2, titleSize.height / 2);
-    if (whichLevel == 18 || whichLevel == 19) titleLabel->setScale(0.9f);
+    if (const ShopRow* shop = ShopCatalogue::row(whichLevel)) titleLabel->setScale(shop->receiptTitleScale);
     titlePicture->addChild(titleLabel, 1);
 
     grandTotalLabel = eng::Label::createWithTTF("", "Gotham-Black.otf", 30);

@@ -45,8 +45,8 @@ eng::Scene* CounterView::createScene() { return game::layerScene<CounterView>();
 SceneSetup CounterView::sceneSetup() const {
     SceneSetup s;
     s.className = "CounterView";
-    s.steps = {SetupStep::RectAds, SetupStep::KeyListener, SetupStep::ScreenName, SetupStep::Overlay,
-               SetupStep::BannerSqueeze, SetupStep::Tag, SetupStep::ClearGates};
+    s.steps = {SetupStep::RectAds,       SetupStep::KeyListener, SetupStep::ScreenName, SetupStep::Overlay,
+               SetupStep::BannerSqueeze, SetupStep::Tag,         SetupStep::ClearGates};
     s.screenName = "CounterView";
     s.gates = {GateLoading | GateExit | GateSetting, GateExit | GateSetting, GateExit | GateSetting};
     return s;
@@ -238,7 +238,6 @@ void CounterView::openExitPopup() { PlayScene::openExitPopup(this, 101); }
 void CounterView::backKey() { openExitPopup(); }
 
 void CounterView::touchBegan(eng::Vec2 point) {
-
     if (scanner->getBoundingBox().containsPoint(point) && scanner->getOpacity() == 255) {
         eng::audio().playEffect("tool_pick_up.mp3");
         if (handHintLayer) handHintLayer->HideHandHint();

@@ -4,8 +4,8 @@
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"
 #include "engine/ParticleSystem.hpp"
-#include "shell/GameApplication.hpp"
 #include "shell/CoinLedger.hpp"
+#include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
 #include "shell/ShopRoutes.hpp"
@@ -17,8 +17,8 @@ eng::Scene* PayBillView::createScene() { return game::layerScene<PayBillView>();
 SceneSetup PayBillView::sceneSetup() const {
     SceneSetup s;
     s.className = "PayBillView";
-    s.steps = {SetupStep::RectAds, SetupStep::KeyListener, SetupStep::ScreenName, SetupStep::Overlay,
-               SetupStep::BannerSqueeze, SetupStep::Tag, SetupStep::ClearGates};
+    s.steps = {SetupStep::RectAds,       SetupStep::KeyListener, SetupStep::ScreenName, SetupStep::Overlay,
+               SetupStep::BannerSqueeze, SetupStep::Tag,         SetupStep::ClearGates};
     s.screenName = "PayBillView";
     s.gates.began = GateLoading;
     return s;

@@ -101,5 +101,4 @@ private:
     void cashPanelComesIn();
     bool pickNote(eng::Vec2 point);
     void dropNote();
-
 };

@@ -5,8 +5,8 @@
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "menus/MenuKit.hpp"
-#include "shell/GameApplication.hpp"
 #include "shell/CoinLedger.hpp"
+#include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
 #include "shell/setting_penal.hpp"
@@ -64,8 +64,8 @@ SceneSetup CoinsCollect::sceneSetup() const {
     SceneSetup s;
     s.className = "CoinsCollect";
     // The control layer handles the back key here.
-    s.steps = {SetupStep::RectAds, SetupStep::KeyListener, SetupStep::ScreenName, SetupStep::ControlLayer,
-               SetupStep::BannerSqueeze, SetupStep::Tag};
+    s.steps = {SetupStep::RectAds,      SetupStep::KeyListener,   SetupStep::ScreenName,
+               SetupStep::ControlLayer, SetupStep::BannerSqueeze, SetupStep::Tag};
     s.screenName = "CoinCollect";
     s.bannerInterval = 0.5f;
     s.gates = {GateExit, GateExit, GateNone};

@@ -39,7 +39,7 @@ eng::Scene* LevelScreen::createScene() { return playScene<LevelScreen>(); }
 SceneSetup LevelScreen::sceneSetup() const {
     SceneSetup s;
     s.className = "LevelScreen";
-    s.steps = {SetupStep::RectAds, SetupStep::KeyListener, SetupStep::ScreenName,
+    s.steps = {SetupStep::RectAds, SetupStep::KeyListener,   SetupStep::ScreenName,
                SetupStep::Overlay, SetupStep::BannerSqueeze, SetupStep::Tag};
     s.screenName = "LevelScreen";
     s.perFrame = false;

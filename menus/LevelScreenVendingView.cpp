@@ -43,9 +43,8 @@ void LevelScreenVendingView::touchEnded(eng::Vec2 p) {
         TouchOff();
         menus::burst(this, "fireworksParticles.plist", 0.5f, 0.5f, p);
         menus::jumpInPlace(vendingIcon);
-        runAction(eng::Sequence::create(eng::DelayTime::create(0.5), eng::CallFunc::create([] {
-                                            game::replaceScene("VendingView", 0.5f);
-                                        })));
+        runAction(eng::Sequence::create(eng::DelayTime::create(0.5),
+                                        eng::CallFunc::create([] { game::replaceScene("VendingView", 0.5f); })));
     });
 }
 

@@ -4,8 +4,8 @@
 #include "engine/Engine.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "menus/MenuKit.hpp"
-#include "shell/GameApplication.hpp"
 #include "shell/CoinLedger.hpp"
+#include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
 
@@ -18,8 +18,7 @@ eng::Scene* MainScreen::createScene() { return playScene<MainScreen>(); }
 SceneSetup MainScreen::sceneSetup() const {
     SceneSetup s;
     s.className = "MainScreen";
-    s.steps = {SetupStep::RectAds, SetupStep::KeyListener, SetupStep::Overlay,
-               SetupStep::ScreenName, SetupStep::BannerSqueeze, SetupStep::Tag};
+    s.steps = PlayScene::menuSteps();
     s.screenName = "MainScreen";
     s.gates.began = GateExit;
     return s;
@@ -101,8 +100,6 @@ void MainScreen::backKey() {
     eng::director()->end();
 }
 
-void MainScreen::redirectToLevel() {
-    game::replaceScene(isCoinScreen ? "CoinsCollect" : "ChooseLevelScreen", 0.5f);
-}
+void MainScreen::redirectToLevel() { game::replaceScene(isCoinScreen ? "CoinsCollect" : "ChooseLevelScreen", 0.5f); }
 
 void MainScreen::moreapp() { GameApplication::ShowMore(); }

@@ -138,7 +138,7 @@ TEST_F(LeaveTest, ASecondFingerNeitherMovesNorEndsTheFirstFingersDrag) {
     move(bag.x, bag.y, 1);
     up(bag.x, bag.y, 1);
     EXPECT_TRUE(babyShop->isDragging);
-    EXPECT_EQ(babyShop->items[3][1]->getPosition(), eng::Vec2(from.x, from.y - 40));
+    EXPECT_EQ(babyShop->shelf.items[3][1]->getPosition(), eng::Vec2(from.x, from.y - 40));
     EXPECT_EQ(itemQuantity[103], 0);
     move(bag.x, bag.y, 0);
     up(bag.x, bag.y, 0);
