@@ -8,6 +8,7 @@
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/HelpPanel.hpp"
+#include "shell/IntroPanelStyle.hpp"
 #include "shell/SceneRegistry.hpp"
 #include "shell/Toolkit.hpp"
 #include "shell/setting_penal.hpp"
@@ -32,28 +33,6 @@ std::string numbered(const char* pattern, int n) {
     char text[64];
     std::snprintf(text, sizeof text, pattern, n);
     return text;
-}
-
-HelpPanelStyle introStyle() {
-    HelpPanelStyle s;
-    s.picture = "FindObject_Intro-Pop-up.png";
-    s.picturePoint = Centre;
-    s.text = "Find The Hidden Objects";
-    s.font = "Heavitas.ttf";
-    s.fontSize = 100;
-    s.textBox = {400, 140};
-    s.textPoint = {532, 454};
-    s.closePicture = "dot.png";
-    s.closeScale = 1;
-    s.closePoint = TillomatHiddenObjects::IntroClosePoint;
-    s.closeRadius = 35;
-    s.openDelay = 0.5f;
-    s.openSeconds = 1;
-    s.openSound = "pop_up_open.mp3";
-    s.speakText = true;
-    s.closeSeconds = 1;
-    s.closeSound = "pop_up_close.mp3";
-    return s;
 }
 
 }  // namespace
@@ -88,7 +67,8 @@ bool TillomatHiddenObjects::build() {
     targetPicture = addScaled(objectPicture(1), TargetPoint);
     targetPicture->setScale(0);
 
-    introLayer = HelpPanel::create(introStyle());
+    introLayer = HelpPanel::create(
+        introPanelStyle("FindObject_Intro-Pop-up.png", "Find The Hidden Objects", 100, {400, 140}, {532, 454}));
     if (!introLayer) return false;
     addChild(introLayer, 50);
     buildCompleteLayer();
@@ -141,31 +121,25 @@ void TillomatHiddenObjects::touchBegan(eng::Vec2 p) {
 }
 
 void TillomatHiddenObjects::pressCompletionButton(eng::Vec2 q) {
-    eng::Sprite* pressed = nullptr;
-    if (BoBx(moreButton, q) && moreButton->getNumberOfRunningActions() == 0) {
+    if (BoBx(moreButton, q)) {
+        if (moreButton->getNumberOfRunningActions() != 0) return;
         setting_penal::TapSoundtouch();
         // The delay keeps the button from being pressed again for 2 s.
         moreButton->runAction(eng::DelayTime::create(2.0));
         GameApplication::ShowMore();
-        pressed = moreButton;
-    } else if (BoBx(levelsButton, q)) {
-        if (!leave([this] {
-                setting_penal::TapSoundtouch();
-                TouchOff();
-                game::replaceScene("ChooseLevelScreen", 0.5f);
-            }))
-            return;
-        pressed = levelsButton;
-    } else if (BoBx(replayButton, q)) {
-        if (!leave([this] {
-                setting_penal::TapSoundtouch();
-                TouchOff();
-                game::replaceScene("TillomatHiddenObjects", 0.5f);
-            }))
-            return;
-        pressed = replayButton;
+        ActionScaleInOut(moreButton, 0.9f, 1.0f, 0, 1);
+        return;
     }
-    if (pressed) ActionScaleInOut(pressed, 0.9f, 1.0f, 0, 1);
+    eng::Sprite* pressed = BoBx(levelsButton, q) ? levelsButton : BoBx(replayButton, q) ? replayButton : nullptr;
+    if (!pressed) return;
+    const char* next = pressed == levelsButton ? "ChooseLevelScreen" : "TillomatHiddenObjects";
+    if (!leave([this, next] {
+            setting_penal::TapSoundtouch();
+            TouchOff();
+            game::replaceScene(next, 0.5f);
+        }))
+        return;
+    ActionScaleInOut(pressed, 0.9f, 1.0f, 0, 1);
 }
 
 void TillomatHiddenObjects::closeIntro() {

@@ -6,6 +6,7 @@
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
+#include "shell/IntroPanelStyle.hpp"
 #include "shell/PlayScene.hpp"
 
 class HelpPanel;
@@ -17,7 +18,7 @@ public:
     static constexpr eng::Vec2 ObjectPoints[ObjectCount + 1] = {
         {},         {726, 486}, {20, 396},  {891, 256}, {861, 500}, {416, 257},
         {587, 487}, {109, 253}, {716, 264}, {89, 96},   {993, 487}, {935, 111}};
-    static constexpr eng::Vec2 IntroClosePoint{850, 575};
+    static constexpr eng::Vec2 IntroClosePoint = IntroCloseCentre;
 
     static TillomatHiddenObjects* create();
     static eng::Scene* createScene();

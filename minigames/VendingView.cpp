@@ -262,30 +262,19 @@ void VendingView::dropCandy() {
 void VendingView::dropCoin() {
     isDraggingCoin = false;
     const int v = CoinWorth[draggedCoin];
-    if (meet(draggedCoinSprite, coinSlots[1])) {
-        TouchOff();
-        draggedCoinSprite->setOpacity(253);
-        if (amountDue >= v) {
-            amountDue -= v;
-            acceptCoin(SlotEntryX[1]);
-        } else {
-            refuseCoin();
-        }
-    } else if (meet(draggedCoinSprite, coinSlots[2])) {
-        draggedCoinSprite->setOpacity(253);
-        if (amountDue >= v) {
-            amountDue -= v;
-            acceptCoin(SlotEntryX[2]);
-        } else {
-            refuseCoin();
-        }
+    const int slot = meet(draggedCoinSprite, coinSlots[1]) ? 1 : meet(draggedCoinSprite, coinSlots[2]) ? 2 : 0;
+    if (slot == 0) {
+        flyCoinHome(false);
     } else {
-        draggedCoinSprite->runAction(eng::Sequence::create(
-            eng::MoveTo::create(0.5, at(CoinHomes[draggedCoin])), eng::CallFunc::create([this] {
-                draggedCoinSprite->setOpacity(0);
-                draggedCoinSprite->setPosition(FarAwayPosition);
-                draggedCoinSprite->setOpacity(255);
-            })));
+        // Slot 1 holds every touch until its coin has landed or flown back.
+        if (slot == 1) TouchOff();
+        draggedCoinSprite->setOpacity(253);
+        if (amountDue >= v) {
+            amountDue -= v;
+            acceptCoin(SlotEntryX[slot]);
+        } else {
+            flyCoinHome(true);
+        }
     }
     if (amountDue == 0 && !isPaid) releasePurchase();
 }
@@ -295,21 +284,20 @@ void VendingView::acceptCoin(float slotX) {
     draggedCoinSprite->runAction(eng::Sequence::create(
         eng::MoveTo::create(0.5, at(slotX, SlotAboveY)),
         eng::CallFunc::create([this] { draggedCoinSprite->setLocalZOrder(4); }),
-        eng::JumpTo::create(0.5, at(slotX, SlotInsideY), 50, 1), eng::CallFunc::create([this] {
-            draggedCoinSprite->setPosition(FarAwayPosition);
-            draggedCoinSprite->setOpacity(255);
-            TouchOn();
-        })));
+        eng::JumpTo::create(0.5, at(slotX, SlotInsideY), 50, 1), eng::CallFunc::create([this] { parkCoin(true); })));
 }
 
-void VendingView::refuseCoin() {
-    draggedCoinSprite->runAction(eng::Sequence::create(
-        eng::MoveTo::create(0.5, at(CoinHomes[draggedCoin])), eng::CallFunc::create([this] {
-            draggedCoinSprite->setOpacity(0);
-            draggedCoinSprite->setPosition(FarAwayPosition);
-            draggedCoinSprite->setOpacity(255);
-            TouchOn();
-        })));
+void VendingView::flyCoinHome(bool touchesOn) {
+    draggedCoinSprite->runAction(
+        eng::Sequence::create(eng::MoveTo::create(0.5, at(CoinHomes[draggedCoin])),
+                              eng::CallFunc::create([this, touchesOn] { parkCoin(touchesOn); })));
+}
+
+void VendingView::parkCoin(bool touchesOn) {
+    draggedCoinSprite->setOpacity(0);
+    draggedCoinSprite->setPosition(FarAwayPosition);
+    draggedCoinSprite->setOpacity(255);
+    if (touchesOn) TouchOn();
 }
 
 void VendingView::releasePurchase() {

@@ -81,7 +81,9 @@ private:
     void dropCandy();
     void dropCoin();
     void acceptCoin(float slotX);
-    void refuseCoin();
+    // The dragged coin flies back to its place, then is parked; touches come back on when asked.
+    void flyCoinHome(bool touchesOn);
+    void parkCoin(bool touchesOn);
     void releasePurchase();
     eng::Sprite* draggedCandy() const;
     // A voice clip: the one before it stops, so the machine never talks over itself.

@@ -191,14 +191,7 @@ TEST(HiddenObjectsRoad, TheChooserOpensTheGameAfterAnAdvert) {
     ASSERT_EQ(r.lines.size(), 4u);
     EXPECT_EQ(jsonString(r.lines[1], "scene"), "TillomatHiddenObjects");
     EXPECT_TRUE(jsonBool(r.lines[1], "isHiddenObjectView"));
-    auto adverts = [](const std::string& host) {
-        int n = 0;
-        for (size_t at = host.find("showInterstitial"); at != std::string::npos;
-             at = host.find("showInterstitial", at + 1))
-            ++n;
-        return n;
-    };
-    EXPECT_EQ(adverts(r.lines[2]), adverts(r.lines[0]) + 1);
+    EXPECT_EQ(countCalls(r.lines[2], "showInterstitial"), countCalls(r.lines[0], "showInterstitial") + 1);
     // The first object, found, has flown to the centre.
     EXPECT_EQ(r.lines[3], "[[512,384]]");
 }
