@@ -179,19 +179,30 @@ TEST_F(HiddenObjectsTest, ReplayStartsAFreshGameAndTheExitPopupReturnsToTheChoos
     EXPECT_EQ(storedWallet(), 80) << "the score is never paid into the wallet";
 }
 
-// From the chooser into the game and through the intro, on the headless driver.
-TEST(HiddenObjectsRoad, TheChooserOpensTheGameAfterAnAdvert) {
+// From the chooser through the intro and all eleven objects to the completion layer and back, on the headless
+// driver.
+TEST(HiddenObjectsRoad, FromTheChooserToTheCompletionLayerAndBack) {
+    std::string finds;
+    for (int n = 1; n <= Game::ObjectCount; ++n)
+        finds += "tap " + std::to_string(Game::ObjectPoints[n].x) + " " + std::to_string(Game::ObjectPoints[n].y) +
+                 "\nwait 2.1\n";
     PlayResult r = play(
         "pref FirstStart bool true\npref isfristtime bool true\npref BOOL_coins int 40\n"
         "wait 6\ntap 690 415\nwait 2.3\n"
         "drag 1000 300 0 300 0.1\ndrag 1000 300 0 300 0.1\nwait 0.2\nhost\n"
         "tap 902 183\nwait 1.1\nstate\nhost\n"
-        "wait 1.6\ntap 850 575\nwait 2.1\ntap 726 486\nwait 0.6\nfind FindObject_Objects_1.png\n");
+        "wait 1.6\ntap 850 575\nwait 2.1\ntap 726 486\nwait 0.6\nfind FindObject_Objects_1.png\nwait 1.5\n" +
+        finds.substr(finds.find("wait 2.1\n") + 9) + "wait 1.1\nhost\ntap 712 259\nwait 0.6\nstate\nstore\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    ASSERT_EQ(r.lines.size(), 4u);
+    ASSERT_EQ(r.lines.size(), 7u);
     EXPECT_EQ(jsonString(r.lines[1], "scene"), "TillomatHiddenObjects");
     EXPECT_TRUE(jsonBool(r.lines[1], "isHiddenObjectView"));
-    EXPECT_EQ(countCalls(r.lines[2], "showInterstitial"), countCalls(r.lines[0], "showInterstitial") + 1);
+    // Each "host" answer lists the calls since the one before.
+    EXPECT_EQ(countCalls(r.lines[0], "showInterstitial"), 0);
+    EXPECT_EQ(countCalls(r.lines[2], "showInterstitial"), 1) << "the chooser asks for one on the way in";
     // The first object, found, has flown to the centre.
     EXPECT_EQ(r.lines[3], "[[512,384]]");
+    EXPECT_EQ(countCalls(r.lines[4], "showInterstitial"), 1) << "and the completion layer for one more";
+    EXPECT_EQ(jsonString(r.lines[5], "scene"), "ChooseLevelScreen");
+    EXPECT_EQ(jsonInt(r.lines[6], "BOOL_coins"), 40);
 }
