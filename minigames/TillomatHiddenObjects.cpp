@@ -45,8 +45,8 @@ SceneSetup TillomatHiddenObjects::sceneSetup() const {
     SceneSetup s;
     s.className = "TillomatHiddenObjects";
     s.screenName = "HiddenObj";
-    s.steps = {SetupStep::RectAds, SetupStep::KeyListener, SetupStep::ScreenName, SetupStep::BannerSqueeze,
-               SetupStep::Tag, SetupStep::ControlLayer, SetupStep::Hint};
+    s.steps = {SetupStep::RectAds, SetupStep::KeyListener,  SetupStep::ScreenName, SetupStep::BannerSqueeze,
+               SetupStep::Tag,     SetupStep::ControlLayer, SetupStep::Hint};
     s.controlZ = 100;
     s.gates.began = GateExit | GateSetting;
     return s;
@@ -174,8 +174,8 @@ void TillomatHiddenObjects::find(int n) {
     // The shade and the magnifier restart from their resting places, so a quick next find never leaves them
     // half way.
     foundBackdrop->stopAllActions();
-    foundBackdrop->runAction(eng::Sequence::create(eng::FadeTo::create(0.5, 255), eng::DelayTime::create(1.0),
-                                                   eng::FadeTo::create(0.5, 0)));
+    foundBackdrop->runAction(
+        eng::Sequence::create(eng::FadeTo::create(0.5, 255), eng::DelayTime::create(1.0), eng::FadeTo::create(0.5, 0)));
     const eng::Vec2 shown = at(MagnifierPoint), away = at(MagnifierPoint.x - MagnifierTravel, MagnifierPoint.y);
     magnifier->stopAllActions();
     magnifier->runAction(eng::Sequence::create(eng::MoveTo::create(0.5, shown), eng::DelayTime::create(1.0),

@@ -15,9 +15,9 @@ class TillomatHiddenObjects : public PlayScene {
 public:
     static constexpr int ObjectCount = 11;
     static constexpr int PointsPerFind = 100;
-    static constexpr eng::Vec2 ObjectPoints[ObjectCount + 1] = {
-        {},         {726, 486}, {20, 396},  {891, 256}, {861, 500}, {416, 257},
-        {587, 487}, {109, 253}, {716, 264}, {89, 96},   {993, 487}, {935, 111}};
+    static constexpr eng::Vec2 ObjectPoints[ObjectCount + 1] = {{},         {726, 486}, {20, 396},  {891, 256},
+                                                                {861, 500}, {416, 257}, {587, 487}, {109, 253},
+                                                                {716, 264}, {89, 96},   {993, 487}, {935, 111}};
     static constexpr eng::Vec2 IntroClosePoint = IntroCloseCentre;
 
     static TillomatHiddenObjects* create();

@@ -36,9 +36,7 @@ bool hits(const eng::Node* node, eng::Vec2 p) {
     return box.size.width > 0 && box.size.height > 0 && box.containsPoint(p);
 }
 
-bool meet(const eng::Node* a, const eng::Node* b) {
-    return a->getBoundingBox().intersectsRect(b->getBoundingBox());
-}
+bool meet(const eng::Node* a, const eng::Node* b) { return a->getBoundingBox().intersectsRect(b->getBoundingBox()); }
 
 eng::Action* bounce(float down, float downSeconds, float upSeconds) {
     return eng::Sequence::create(eng::ScaleTo::create(downSeconds, down), eng::ScaleTo::create(upSeconds, 1.0f));
@@ -117,9 +115,9 @@ void VendingView::buildResultPopup() {
     resultPopup->setScale(0);
     addChild(resultPopup, 99);
     addScaled("LevelComplete_Popup_Vending.png", {512, 384}, 0, resultPopup);
-    eng::Label* thanks = createLabelWithDimension(
-        resultPopup, "GothamMedium_0.ttf", 40, "Thanks for Buying Candies from our Vending Machine! Visit Again.",
-        {650, 150}, 1, 1, at(512, 440));
+    eng::Label* thanks = createLabelWithDimension(resultPopup, "GothamMedium_0.ttf", 40,
+                                                  "Thanks for Buying Candies from our Vending Machine! Visit Again.",
+                                                  {650, 150}, 1, 1, at(512, 440));
     thanks->setColor({77, 77, 77});
     replayButton = addScaled("Vending_Replay.png", {512, 240}, 0, resultPopup);
     levelButton = addScaled("Vending_Level.png", {0, 240}, 0, resultPopup);
@@ -335,6 +333,5 @@ void VendingView::playVoice(const std::string& file) {
 }
 
 void VendingView::playVoiceLater(const std::string& file, float delay) {
-    runAction(eng::Sequence::create(eng::DelayTime::create(delay),
-                                    eng::CallFunc::create([file] { playVoice(file); })));
+    runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create([file] { playVoice(file); })));
 }

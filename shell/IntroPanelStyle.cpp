@@ -1,7 +1,7 @@
 #include "shell/IntroPanelStyle.hpp"
 
-HelpPanelStyle introPanelStyle(const std::string& picture, const std::string& title, float fontSize,
-                               eng::Size titleBox, eng::Vec2 titlePoint) {
+HelpPanelStyle introPanelStyle(const std::string& picture, const std::string& title, float fontSize, eng::Size titleBox,
+                               eng::Vec2 titlePoint) {
     HelpPanelStyle s;
     s.picture = picture;
     s.text = title;

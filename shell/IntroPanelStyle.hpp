@@ -11,5 +11,5 @@ inline constexpr eng::Vec2 IntroCloseCentre{850, 575};
 inline constexpr float IntroCloseRadius = 35;
 
 // The style of such an intro: its picture, its title in "Heavitas.ttf" at the size, fitted in the box at the point.
-HelpPanelStyle introPanelStyle(const std::string& picture, const std::string& title, float fontSize,
-                               eng::Size titleBox, eng::Vec2 titlePoint);
+HelpPanelStyle introPanelStyle(const std::string& picture, const std::string& title, float fontSize, eng::Size titleBox,
+                               eng::Vec2 titlePoint);

@@ -202,10 +202,11 @@ bool haveFont() { return !desktop::FontBook::fallbackPath().empty(); }
 }  // namespace
 
 TEST(RendererPlaceholder, LabelledTilesDropTheirNameAndPopupPanelsStayOpaque) {
-    // Sizes of a screen backdrop, a popup panel and three tags, as the game's size table gives them.
+    // Sizes of a screen backdrop, a popup panel and four tags, as the game's size table gives them.
     AssetFolder f("renderer-placeholders",
                   "backdrop.png\t1024\t768\npanel.png\t700\t500\ntag-plain.png\t240\t60\n"
-                  "tag-priced.png\t240\t60\ntag-empty.png\t240\t60\ntotal-back.png\t240\t60\ntag-titled.png\t240\t60\n");
+                  "tag-priced.png\t240\t60\ntag-empty.png\t240\t60\ntotal-back.png\t240\t60\n"
+                  "tag-titled.png\t240\t60\n");
     f.place("backdrop.png", 512, 384);
     f.place("panel.png", 512, 384);
     f.place("tag-plain.png", 300, 680);

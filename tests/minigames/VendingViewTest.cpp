@@ -63,9 +63,10 @@ protected:
     // Each voice clip starts only after the one before it was stopped.
     void expectVoicesOneAtATime() {
         static const std::set<std::string> voices = {
-            "tap-on-the-plus-button.mp3", "drag-and-drop-total-coins-into.mp3", "oops-you-can-add-maximum.mp3",
-            "drag-and-drop-candies-into-the.mp3", "Random_vocal_4.mp3", "Random_vocal_5.mp3",
-            "Random_vocal_6.mp3", "Random_vocal_7.mp3"};
+            "tap-on-the-plus-button.mp3",   "drag-and-drop-total-coins-into.mp3",
+            "oops-you-can-add-maximum.mp3", "drag-and-drop-candies-into-the.mp3",
+            "Random_vocal_4.mp3",           "Random_vocal_5.mp3",
+            "Random_vocal_6.mp3",           "Random_vocal_7.mp3"};
         unsigned talking = 0;
         int clips = 0;
         for (const auto& r : audio().records) {
