@@ -28,13 +28,8 @@ const std::set<std::string> kUnbuilt = {
     "CandyShopClean",
     "CupCakeShopClean",
     // Mini-games and side games.
-    "GunShootPlay",
-    "ArrowThrowPlay",
-    "MouthShootPlay",
-    "WhackAMolePlay",
     "FruitCutPlay",
     "RocketShipPlay",
-    "BubbleGumContestPlay",
     "DuckHuntingPlay",
     "CandyView",
     "HalloweenCandyCatch",
