@@ -239,3 +239,42 @@ TEST_F(CleaningFrame, TheVacuumSoundsOnlyOverDustLeftToClean) {
     EXPECT_EQ(level->sprite("popupDust1")->getOpacity(), 255 - 20);
     up(714, 454);
 }
+
+namespace {
+
+// A level of one step of its own: three presses on a knob, as a repair that fits no step kind would be built.
+class KnobLevel : public CleaningLevel {
+public:
+    KnobLevel() : CleaningLevel(makeData()) {}
+    static cleaning::CleaningLevelData makeData() {
+        cleaning::CleaningLevelData d;
+        d.className = "KnobLevel";
+        d.screenName = "KnobLevel";
+        d.level = 9;
+        d.pictures = {{.id = "knob", .file = "dot.png", .at = {500, 400}, .scale = 4}};
+        cleaning::CleanStep press;
+        press.kind = cleaning::StepKind::Custom;
+        press.customBegan = [](CleaningLevel& level, eng::Vec2 p) {
+            if (!level.node("knob")->getBoundingBox().containsPoint(p)) return;
+            if (++level.doneCount == 3) level.finishStep();
+        };
+        d.steps = {press};
+        return d;
+    }
+};
+
+}  // namespace
+
+TEST_F(CleaningFrame, ACustomStepTakesTheTouchesAndEndsWhenItSays) {
+    launch();
+    isCleaninglevel = true;
+    start(eng::sceneWith(eng::createLayer<KnobLevel>()));
+    wait(0.1);
+    for (int i = 0; i < 2; ++i) tap(500, 400);
+    tap(100, 100);
+    wait(1.5);
+    EXPECT_EQ(hostCalls("sendLevelEvents", "ComPopShow"), 0);
+    tap(500, 400);
+    wait(1.5);
+    EXPECT_EQ(hostCalls("sendLevelEvents", "ComPopShow"), 1) << "the third press ends the level";
+}
