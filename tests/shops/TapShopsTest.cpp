@@ -51,6 +51,23 @@ protected:
     static eng::Vec2 home(const TapShopProfile& p, int kind) { return p.shelf.itemPositions[kind][1]; }
 };
 
+TEST_F(TapShopsTest, EveryTapShopSetsUpItsLevelControlLayerAndStartVocal) {
+    for (TapShopProfile (*make)() : {&IceCreamView::makeProfile, &CakeShop::makeProfile, &CycleShop::makeProfile}) {
+        const TapShopProfile shop = make();
+        SCOPED_TRACE(shop.className);
+        startVisit(100);
+        open(shop.className);
+        wait(1.2);
+        EXPECT_EQ(jsonInt(state(), "whichLevel"), shop.level);
+        EXPECT_GE(hostCalls("storeScreenName", shop.screenName), 1);
+        ASSERT_TRUE(shop.furniture.moreGamesSpot.has_value());
+        EXPECT_TRUE(standsAt("more_Games.png", *shop.furniture.moreGamesSpot));
+        const ShopFurniture& f = shop.furniture;
+        EXPECT_EQ(played(fillPattern(f.vocalPattern, whichaudio)), whichaudio <= f.vocalThreshold);
+        EXPECT_TRUE(standsAt("currbaltag.png", f.balancePoint));
+    }
+}
+
 // Ice-cream stall.
 
 const eng::Vec2 kStall{345, 278};
@@ -98,6 +115,31 @@ TEST_F(TapShopsTest, TheIceCreamStallOpensOnATapAndSellsOverItsTwoPages) {
     EXPECT_EQ(TotalBalance, 500 - spent);
     doubleTap(ice.furniture.checkoutHome);
     expectReceipt("{\"701\":1,\"717\":1}", 500);
+}
+
+TEST_F(TapShopsTest, AnIceCreamTripRunsThroughTheTillAndTheCashPaymentToTheShopStrip) {
+    const TapShopProfile ice = IceCreamView::makeProfile();
+    startVisit(100);
+    enterFromStrip(ice.level);
+    tap(kStall.x, kStall.y);
+    wait(2.5);
+    // Flavour 1 costs 5.
+    tap(home(ice, 1).x, home(ice, 1).y);
+    wait(1.2);
+    tap(ice.furniture.checkoutHome.x, ice.furniture.checkoutHome.y);
+    wait(1.2);
+    ASSERT_EQ(sceneName(), "CashierView");
+    run("tap 841 75\nwait 2\n"
+        // Scan the one unit, type its price, the last unit's key, bag it, the pay key.
+        "drag 589 297 250 320 0.5\nwait 3.5\ntap 902 452\ntap 792 388\nwait 0.6\n"
+        "drag 347 320 800 100 0.5\nwait 2\ntap 862 370\nwait 1\n");
+    ASSERT_EQ(sceneName(), "PayBillView");
+    EXPECT_EQ(TotalCheckoutAmount, 5);
+    run("tap 660 297\nwait 2.5\ndrag 892 540 410 490 0.5\nwait 1\ntap 453 290\nwait 1.2\n");
+    EXPECT_EQ(sceneName(), "LevelScreen");
+    EXPECT_EQ(TotalBalance, 95);
+    EXPECT_EQ(CurrShopTotal, 0);
+    EXPECT_EQ(storedWallet(), 95);
 }
 
 TEST_F(TapShopsTest, TheIceCreamStallsTwelfthUnitFillsTheCart) {
