@@ -32,7 +32,8 @@ void CakePackPopup::build(CakeShop& shop) {
     const int first = shop.packIndex == 0 ? 0 : shop.packIndex - 1;
     if (first < 5) zoomCakes[first]->setPosition(shop.at(PackingPoint));
     for (int i = 0; i < 3; ++i) {
-        boxParts[i] = shop.addScaled(fillPattern("CakeShop_Box_%d.png", i + 1), kBoxHomes[i], i == 0 ? 0 : 3, packLayer);
+        boxParts[i] =
+            shop.addScaled(fillPattern("CakeShop_Box_%d.png", i + 1), kBoxHomes[i], i == 0 ? 0 : 3, packLayer);
         boxParts[i]->setVisible(false);
     }
 
@@ -41,7 +42,8 @@ void CakePackPopup::build(CakeShop& shop) {
     packDoneLayer->setPosition(-1024, 0);
     shop.addChild(packDoneLayer, MaxZOrder + 102);
     for (int i = 0; i < 3; ++i)
-        doneButtons[i] = shop.addScaled(fillPattern("CakeShop_Com_Btn_%d.png", i + 1), kDoneButtons[i], 0, packDoneLayer);
+        doneButtons[i] =
+            shop.addScaled(fillPattern("CakeShop_Com_Btn_%d.png", i + 1), kDoneButtons[i], 0, packDoneLayer);
     doneButtons[0]->setScale(0);
     doneButtons[2]->setScale(0);
     doneButtons[1]->setTexture("playarea_checkout_1.png");
@@ -106,12 +108,12 @@ void CakePackPopup::boxMove() {
         eng::ActionInterval* fly = eng::EaseBackIn::create(eng::MoveBy::create(1, kOffRight));
         if (i == 0) {
             boxParts[i]->runAction(eng::Sequence::create(fly, eng::CallFunc::create([this] {
-                for (int j = 0; j < 3; ++j) {
-                    boxParts[j]->setVisible(false);
-                    boxParts[j]->stopAllActions();
-                    boxParts[j]->setPosition(shop_->at(kBoxHomes[j]));
-                }
-            })));
+                                                             for (int j = 0; j < 3; ++j) {
+                                                                 boxParts[j]->setVisible(false);
+                                                                 boxParts[j]->stopAllActions();
+                                                                 boxParts[j]->setPosition(shop_->at(kBoxHomes[j]));
+                                                             }
+                                                         })));
         } else {
             boxParts[i]->runAction(fly);
         }
@@ -136,8 +138,7 @@ void CakePackPopup::end() {
     sendButton->stopAllActions();
     sendButton->setScale(0);
     packDoneLayer->setScale(1);
-    packDoneLayer->runAction(
-        eng::Sequence::create(eng::DelayTime::create(1), eng::MoveTo::create(1, {0, 0})));
+    packDoneLayer->runAction(eng::Sequence::create(eng::DelayTime::create(1), eng::MoveTo::create(1, {0, 0})));
 }
 
 void CakePackPopup::checkoutTouch(eng::Vec2 point) {

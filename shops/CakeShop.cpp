@@ -82,8 +82,8 @@ bool CakeShop::build() {
 void CakeShop::showPackButton() {
     packButton->setPosition(at(kPackButtonHome));
     if (packButton->getNumberOfRunningActions() != 0) return;
-    packButton->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::ScaleTo::create(0.2, 1.2f * sx, 1.2f * sy), eng::ScaleTo::create(0.3, sx, sy))));
+    packButton->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::ScaleTo::create(0.2, 1.2f * sx, 1.2f * sy), eng::ScaleTo::create(0.3, sx, sy))));
 }
 
 void CakeShop::touchBegan(eng::Vec2 point) {

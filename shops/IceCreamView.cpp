@@ -116,9 +116,9 @@ void IceCreamView::openStall() {
 
 void IceCreamView::showFirstPage() {
     background->setTexture("IceCream_Bg_1.png");
-    nextPageButton->runAction(eng::Sequence::create(
-        eng::DelayTime::create(0.2),
-        eng::EaseBackOut::create(eng::MoveTo::create(0.5, {1024 - 40 * sx, PageButtonY}))));
+    nextPageButton->runAction(
+        eng::Sequence::create(eng::DelayTime::create(0.2),
+                              eng::EaseBackOut::create(eng::MoveTo::create(0.5, {1024 - 40 * sx, PageButtonY}))));
     prevPageButton->runAction(eng::Sequence::create(
         eng::DelayTime::create(0.2), eng::EaseBackOut::create(eng::MoveTo::create(0.5, {40 * sx, PageButtonY}))));
     for (int i = 1; i <= PageSize; ++i) {

@@ -9,14 +9,10 @@
 TapShop::TapShop(TapShopProfile profile) : ShopScene(profile.furniture), profile_(std::move(profile)) {}
 
 SceneSetup TapShop::sceneSetup() const {
-    SceneSetup s;
-    s.className = profile_.className;
-    s.steps = profile_.steps;
-    s.screenName = profile_.screenName;
-    s.clearedGates = profile_.clearedGates;
-    s.gates = profile_.gates;
-    s.perFrame = profile_.perFrame;
-    return furnishedSetup(s);
+    const TapShopProfile& p = profile_;
+    SceneSetup s = shopSetup(p.className, p.screenName, p.steps, p.clearedGates, p.gates);
+    s.perFrame = p.perFrame;
+    return s;
 }
 
 void TapShop::prepare() { whichLevel = profile_.level; }
@@ -84,8 +80,8 @@ void TapShop::putBack(int kind) {
 }
 
 void TapShop::press(eng::Node* node, float scale) {
-    node->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2, scale * sx, scale * sy),
-                                          eng::ScaleTo::create(0.1, sx, sy)));
+    node->runAction(
+        eng::Sequence::create(eng::ScaleTo::create(0.2, scale * sx, scale * sy), eng::ScaleTo::create(0.1, sx, sy)));
 }
 
 void TapShop::touchEnded(eng::Vec2) { idleVocalsAgain(); }
