@@ -102,18 +102,19 @@ TEST_F(TapShopsTest, TheIceCreamStallOpensOnATapAndSellsOverItsTwoPages) {
     EXPECT_EQ(onScreen("IceCream_object1_1.png"), 0);
     tap(kNext.x, kNext.y);  // dim now: nothing changes
     wait(1.1);
-    tap(home(ice, 17).x, home(ice, 17).y);
+    // Flavour 18 stands where flavour 2, hidden now, stood.
+    tap(home(ice, 18).x, home(ice, 18).y);
     wait(0.4);
-    EXPECT_EQ(itemQuantity[717], 1) << "the place buys the visible page's flavour";
-    EXPECT_EQ(itemQuantity[701], 1);
+    EXPECT_EQ(itemQuantity[718], 1) << "the place buys the visible page's flavour";
+    EXPECT_EQ(itemQuantity[702], 0);
     tap(kPrev.x, kPrev.y);
     wait(1.1);
     EXPECT_TRUE(standsAt("IceCream_object2_1.png", home(ice, 2)));
 
-    const int spent = itemPrice[701] + itemPrice[717];
+    const int spent = itemPrice[701] + itemPrice[718];
     EXPECT_EQ(TotalBalance, 500 - spent);
     doubleTap(ice.furniture.checkoutHome);
-    expectReceipt("{\"701\":1,\"717\":1}", 500);
+    expectReceipt("{\"701\":1,\"718\":1}", 500);
 }
 
 TEST_F(TapShopsTest, AnIceCreamTripRunsThroughTheTillAndTheCashPaymentToTheShopStrip) {
