@@ -31,8 +31,6 @@ const std::set<std::string> kUnbuilt = {
     "CandyView",
     "HalloweenCandyCatch",
     "HalloweenBubblePop",
-    "VendingView",
-    "TillomatHiddenObjects",
 };
 
 // What the scenes name when they switch: the menus, the checkout and the side entries.
