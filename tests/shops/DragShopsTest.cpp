@@ -110,13 +110,7 @@ TEST_F(DragShopFixture, AGirlShopTripRunsThroughTheTillAndTheCashPaymentToTheSho
     ASSERT_EQ(sceneName(), "GirlShop");
     // Kind 18 shows no price on the shelf and costs 5.
     buy(girl, 18);
-    tap(girl.furniture.checkoutHome.x, girl.furniture.checkoutHome.y);
-    wait(1.2);
-    ASSERT_EQ(sceneName(), "CashierView");
-    payOneFiveCoinUnitInCash();
-    EXPECT_EQ(TotalBalance, 95);
-    EXPECT_EQ(CurrShopTotal, 0);
-    EXPECT_EQ(storedWallet(), 95);
+    payOneFiveCoinUnitInCash(girl.furniture.checkoutHome, 100);
 }
 
 TEST_F(DragShopFixture, EveryShopRefusesAThirteenthUnitWithItsOwnBanner) {

@@ -126,13 +126,7 @@ TEST_F(TapShopsTest, AnIceCreamTripRunsThroughTheTillAndTheCashPaymentToTheShopS
     // Flavour 1 costs 5.
     tap(home(ice, 1).x, home(ice, 1).y);
     wait(1.2);
-    tap(ice.furniture.checkoutHome.x, ice.furniture.checkoutHome.y);
-    wait(1.2);
-    ASSERT_EQ(sceneName(), "CashierView");
-    payOneFiveCoinUnitInCash();
-    EXPECT_EQ(TotalBalance, 95);
-    EXPECT_EQ(CurrShopTotal, 0);
-    EXPECT_EQ(storedWallet(), 95);
+    payOneFiveCoinUnitInCash(ice.furniture.checkoutHome, 100);
 }
 
 TEST_F(TapShopsTest, TheIceCreamStallsTwelfthUnitFillsTheCart) {
