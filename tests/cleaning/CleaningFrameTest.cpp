@@ -8,6 +8,8 @@
 
 #include "cleaning/CakeShopClean.hpp"
 #include "cleaning/CandyShopClean.hpp"
+#include "cleaning/IceCreamShopCleaning.hpp"
+#include "cleaning/ToysClean.hpp"
 #include "shell/GameState.hpp"
 #include "tests/cleaning/CleaningScript.hpp"
 #include "tests/support/SceneFixture.hpp"
@@ -44,6 +46,18 @@ protected:
             wait(data.steps[i].nextAfter + 0.1);
         }
         wait(testing_support::entrySeconds(data.steps[index]) + 0.1);
+    }
+    // Looping effects of the file started and not stopped since.
+    int loopsPlaying(const std::string& file) {
+        int playing = 0;
+        std::vector<unsigned> ids;
+        for (const auto& r : audio().records) {
+            if (r.op == "effect" && r.loop && r.file == file) ids.push_back(r.id);
+            if (r.op == "stop") ids.erase(std::remove(ids.begin(), ids.end(), r.id), ids.end());
+            if (r.op == "stopAll") ids.clear();
+        }
+        playing = static_cast<int>(ids.size());
+        return playing;
     }
     int effects(const std::string& file) const {
         auto& records = const_cast<CleaningFrame*>(this)->audio().records;
@@ -277,4 +291,79 @@ TEST_F(CleaningFrame, ACustomStepTakesTheTouchesAndEndsWhenItSays) {
     tap(500, 400);
     wait(1.5);
     EXPECT_EQ(hostCalls("sendLevelEvents", "ComPopShow"), 1) << "the third press ends the level";
+}
+
+TEST_F(CleaningFrame, TheNeedleAndTheScrewdriverStopWhenTheLevelIsLeft) {
+    struct Case {
+        const char* what;
+        const char* level;
+        int number;
+        const char* loop;
+        bool bySkip;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"sewing, skip", "IceCreamShopCleaning", 7, "NeedleSew.mp3", true, "IceCreamView"},
+        {"sewing, exit popup", "IceCreamShopCleaning", 7, "NeedleSew.mp3", false, "LevelScreen"},
+        {"screwing, skip", "ToysClean", 10, "Screwdriver.mp3", true, "ToyShop"},
+        {"screwing, exit popup", "ToysClean", 10, "Screwdriver.mp3", false, "LevelScreen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshSession();
+        beforeLaunch("pref FirstStart bool true\npref isfristtime bool true\npref BOOL_coins int 100\n");
+        openLevel(c.level, c.number);
+        const bool toys = c.number == 10;
+        const auto data = toys ? ToysClean::makeData() : IceCreamShopCleaning::makeData();
+        const int step = testing_support::stepIndex(data, cleaning::StepKind::Custom, toys ? 6 : 5);
+        playUpTo(data, step);
+        if (toys) {
+            down(878, 345);
+            move(727, 245);  // the tip on the first screw
+            up(727, 245);
+        } else {
+            drag({752, 237}, {323, 433});  // the needle onto the cut
+        }
+        wait(1.2);
+        ASSERT_EQ(loopsPlaying(c.loop), 1) << "the loop plays while the work goes on";
+        if (c.bySkip) {
+            tap(960, 621);
+        } else {
+            run("key back\nwait 0.2\ntap 670 115\n");
+        }
+        wait(1.5);
+        EXPECT_EQ(sceneName(), c.next);
+        EXPECT_EQ(loopsPlaying(c.loop), 0) << "no loop left playing in the next scene";
+        const std::string key = "LevelCleaningDone" + std::to_string(c.number);
+        EXPECT_EQ(store().find(key) != std::string::npos, c.bySkip);
+    }
+}
+
+TEST_F(CleaningFrame, ARestockedToyTouchedAgainCountsNothing) {
+    const auto data = ToysClean::makeData();
+    openLevel("ToysClean", 10);
+    const int restock = static_cast<int>(data.steps.size()) - 1;
+    playUpTo(data, restock);
+    auto* level = layer<ToysClean>();
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->cleaningStep, 9);
+    // The first toy dragged onto its place, then touched and dragged again at once, and again once it stands.
+    drag({783, 117}, {434, 579}, 0.3f);
+    ASSERT_EQ(level->doneCount, 1);
+    drag({434, 579}, {783, 117}, 0.3f);
+    wait(1);
+    drag({434, 579}, {600, 300}, 0.3f);
+    EXPECT_EQ(level->doneCount, 1) << "placed once, counted once";
+    EXPECT_EQ(level->sprite("toyShadow1")->getOpacity(), 255) << "the toy stands solid on the shelf";
+    EXPECT_EQ(level->sprite("toyShadow1")->getPosition(), (eng::Vec2{434, 579}));
+    EXPECT_FALSE(level->sprite("newToy1")->isVisible());
+    // The other five finish the level once.
+    const eng::Vec2 bag[] = {{845, 90}, {918, 76}, {857, 70}, {920, 76}, {822, 76}};
+    const eng::Vec2 slots[] = {{125, 323}, {565, 327}, {285, 182}, {420, 180}, {666, 167}};
+    for (int i = 0; i < 5; ++i) {
+        drag(bag[i], slots[i], 0.3f);
+        wait(1);
+    }
+    wait(3);
+    EXPECT_EQ(hostCalls("sendLevelEvents", "ComPopShow"), 1);
 }

@@ -26,7 +26,6 @@ struct Level {
     std::string toShop;  // drags on the strip that bring the shop's front to `front`
     const char* front;
     const char* shop;
-    CustomScripts custom{};
 };
 
 // The strip dragged left by 980 points the times given.
@@ -52,43 +51,14 @@ const Level& candy() {
     return l;
 }
 
-// The rocking horse's screws: the screwdriver picked at its rest and its tip moved onto each screw in turn, each
-// turn waited out.
-const char* const TightenScrews =
-    "down 878 345\nmove 727 245\nup 727 245\nwait 3.4\ndown 878 345\nmove 489 244\nup 489 244\nwait 3.4\n";
-
 const Level& toys() {
-    static const Level l = [] {
-        Level t{"ToysClean", 10, ToysClean::makeData(), stripDrags(6), "506 450", "ToyShop"};
-        t.custom[stepIndex(t.data, cleaning::StepKind::Custom, 6)] = TightenScrews;
-        return t;
-    }();
+    static const Level l{"ToysClean", 10, ToysClean::makeData(), stripDrags(6), "506 450", "ToyShop"};
     return l;
 }
 
-// The ice-cream stall's own steps: pieces thrown at the bin (binned on the way), the needle onto the cut, three
-// strokes of the pump.
-std::string throwAll(const std::vector<eng::Vec2>& from, const char* bin) {
-    std::string s;
-    for (eng::Vec2 p : from)
-        s += "drag " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + bin + " 0.3\nwait 1.1\n";
-    return s;
-}
-const char* const Sew = "drag 752 237 323 433 0.5\n";
-const char* const Pump = "tap 702 483\nwait 1.1\ntap 702 483\nwait 1.1\ntap 702 483\n";
-
 const Level& iceCream() {
-    static const Level l = [] {
-        Level t{"IceCreamShopCleaning", 7, IceCreamShopCleaning::makeData(), stripDrags(4), "488 450", "IceCreamView"};
-        using cleaning::StepKind;
-        t.custom[stepIndex(t.data, StepKind::Custom, 1)] = throwAll(
-            {{133, 165}, {841, 174}, {310, 282}, {117, 55}, {61, 199}, {52, 72}, {395, 282}, {957, 177}}, "904 60");
-        t.custom[stepIndex(t.data, StepKind::Custom, 5)] = Sew;
-        t.custom[stepIndex(t.data, StepKind::Custom, 7)] = Pump;
-        t.custom[stepIndex(t.data, StepKind::Custom, 9)] =
-            throwAll({{421, 378}, {531, 378}, {637, 378}, {742, 378}}, "756 150");
-        return t;
-    }();
+    static const Level l{"IceCreamShopCleaning", 7,         IceCreamShopCleaning::makeData(),
+                         stripDrags(4),          "488 450", "IceCreamView"};
     return l;
 }
 
@@ -115,8 +85,8 @@ TEST(CleaningLevels, EachPlaysToItsEndAndItsShopThenOpensFromTheStrip) {
     for (const Level* l : {&cake(), &candy(), &cupcake(), &toys(), &iceCream()}) {
         SCOPED_TRACE(l->name);
         // The skip button is gone at the end: a tap there marks nothing.
-        PlayResult r = play(intoLevel(*l) + "state\n" + playSteps(l->data, 0, -1, l->custom) + SkipButton +
-                            "wait 0.7\n" + ShopPage + "store\n" + ShopButton +
+        PlayResult r = play(intoLevel(*l) + "state\n" + playSteps(l->data) + SkipButton + "wait 0.7\n" + ShopPage +
+                            "store\n" + ShopButton +
                             "wait 0.7\nstate\nstore\n"
                             // Back from the shop to the strip, which slides to where it was: the front opens the shop.
                             "key back\nwait 1.6\ntap 269 456\nwait 2.7\ntap " +
@@ -168,6 +138,12 @@ TEST(CleaningLevels, BackKeyAndExitCancelMidStepKeepTheLevelFinishable) {
     };
     const Level& k = cake();
     const Level& y = candy();
+    const Level& t = toys();
+    CustomScripts screwsWithBackKey = customScripts(t.data);
+    screwsWithBackKey.begin()->second = "down 878 345\nmove 727 245\nup 727 245\nkey back\nwait 1\n" +
+                                        std::string(ExitNo) +
+                                        "wait 2.4\ndown 878 345\nmove 489 244\nup 489 244\nwait 3.4\n";
+    const int piano = stepIndex(t.data, cleaning::StepKind::Tap, 5);
     // Half a rub on the counter's first spot, the back key while the sponge is held.
     std::string halfRub = "down 888 147\n";
     for (int i = 0; i < 100; ++i) halfRub += "move 498 560\n";
@@ -184,6 +160,13 @@ TEST(CleaningLevels, BackKeyAndExitCancelMidStepKeepTheLevelFinishable) {
          playSteps(y.data, 0, 1) + "wait 0.1\n" + playStep(y.data, 1) + "key back\nwait 2\n" + ExitNo + "wait 0.3\n" +
              playSteps(y.data, 2),
          "candy: back key as the rack's close-up opens"},
+        // The first screw turning under the exit popup: its count still comes, and the second screw ends the horse.
+        {&t, playSteps(t.data, 0, -1, screwsWithBackKey), "toys: back key while a screw turns"},
+        // The piano tapped: its close-up opens and the switches' step is pending.
+        {&t,
+         playSteps(t.data, 0, piano) + "wait 0.1\n" + playStep(t.data, piano) + "key back\nwait 1\n" + ExitNo +
+             "wait 0.3\n" + playSteps(t.data, piano + 1),
+         "toys: back key as the piano's close-up opens"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

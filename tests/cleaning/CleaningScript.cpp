@@ -104,11 +104,36 @@ std::string playStep(const CleaningLevelData& level, int index, const CustomScri
             o << "tap " << pt(placeOf(level, s.choices.front())) << "\nwait 0.2\ntap "
               << pt(placeOf(level, s.closeButton)) << "\n";
             break;
-        case StepKind::Custom:
-            if (auto it = custom.find(index); it != custom.end()) o << it->second;
+        case StepKind::Custom: {
+            const CustomScripts scripts = custom.empty() ? customScripts(level) : custom;
+            if (auto it = scripts.find(index); it != scripts.end()) o << it->second;
             break;
+        }
     }
     return o.str();
+}
+
+CustomScripts customScripts(const CleaningLevelData& level) {
+    CustomScripts out;
+    // Each piece dragged from its place to the bin (binned on the way) and its flight waited out.
+    auto throwAll = [](const std::vector<eng::Vec2>& from, const char* bin) {
+        std::ostringstream o;
+        for (eng::Vec2 p : from) o << "drag " << pt(p) << " " << bin << " 0.3\nwait 1.1\n";
+        return o.str();
+    };
+    if (level.className == "ToysClean") {
+        // The screwdriver picked at its rest and its tip moved onto each screw in turn, each turn waited out.
+        out[stepIndex(level, StepKind::Custom, 6)] =
+            "down 878 345\nmove 727 245\nup 727 245\nwait 3.4\ndown 878 345\nmove 489 244\nup 489 244\nwait 3.4\n";
+    } else if (level.className == "IceCreamShopCleaning") {
+        out[stepIndex(level, StepKind::Custom, 1)] = throwAll(
+            {{133, 165}, {841, 174}, {310, 282}, {117, 55}, {61, 199}, {52, 72}, {395, 282}, {957, 177}}, "904 60");
+        out[stepIndex(level, StepKind::Custom, 5)] = "drag 752 237 323 433 0.5\n";  // the needle onto the cut
+        out[stepIndex(level, StepKind::Custom, 7)] = "tap 702 483\nwait 1.1\ntap 702 483\nwait 1.1\ntap 702 483\n";
+        out[stepIndex(level, StepKind::Custom, 9)] =
+            throwAll({{421, 378}, {531, 378}, {637, 378}, {742, 378}}, "756 150");
+    }
+    return out;
 }
 
 std::string playSteps(const CleaningLevelData& level, int first, int last, const CustomScripts& custom) {
