@@ -157,25 +157,9 @@ CleanStep tap(int number, const std::string& target, const std::string& opens, e
 void addSteps(CleaningLevelData& d) {
     auto& steps = d.steps;
 
-    CleanStep bin;
-    bin.number = 0;
-    bin.kind = StepKind::Bin;
-    for (int kind : kSpoiledKinds) bin.pieces.push_back(shelfId(kind));
-    bin.bin = "bin";
-    bin.binRect = eng::Rect{782, 8, 195, 80};
-    bin.binArrowAt = {873, 117};
-    bin.entry = {{.id = "bin", .delay = 1, .seconds = 1, .to = eng::Vec2{877, -40}}};
+    CleanStep bin =
+        spoiledGoodsBin(0, {std::begin(kSpoiledKinds), std::end(kSpoiledKinds)}, "CakeShop_object%d_%d.png");
     bin.instruction = "Throw the spoil cakes in bin";
-    bin.exit = {{.id = "bin", .delay = 0.5f, .seconds = 1, .to = eng::Vec2{1500, -40}}};
-    bin.nextAfter = 1.5f;
-    // The emptied places wait, still hidden, with their fresh cakes' pictures for the restocking.
-    bin.onDone = [](CleaningLevel& level) {
-        for (int kind : kSpoiledKinds) {
-            eng::Sprite* s = level.sprite(shelfId(kind));
-            s->setTexture(format("CakeShop_object%d_%d.png", kind, 1));
-            s->setTag(kind);
-        }
-    };
     steps.push_back(bin);
 
     CleanStep counter = rub(1, 0, "", "sponge", {888, 147});

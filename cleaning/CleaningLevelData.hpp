@@ -226,10 +226,13 @@ struct CleaningLevelData {
     float endBurstDelay = 1;
 };
 
-// Builders the levels share: "web" 2 gives "web2"; a rub step with its tool and the tool's home; a tap step on a
-// target that may open a popup.
+// Builders the levels share: "web" 2 gives "web2"; a step of a kind; a rub step with its tool and the tool's home;
+// a tap step on a target that may open a popup; the shop's spoiled goods thrown into the bin that slides in from
+// the right, their emptied places then waiting hidden with the fresh goods' pictures (pattern with kind and copy 1).
 std::string numbered(const char* prefix, int n);
+CleanStep stepOf(StepKind kind, int number, int subStep = 0, const std::string& popup = "");
 CleanStep rubStep(int number, int subStep, const std::string& popup, const std::string& tool, eng::Vec2 home);
 CleanStep tapStep(int number, const std::string& target, const std::string& opens);
+CleanStep spoiledGoodsBin(int number, const std::vector<int>& kinds, const std::string& freshPattern);
 
 }  // namespace cleaning

@@ -116,10 +116,7 @@ void addSteps(CleaningLevelData& d) {
     openCake.nextAfter = 0.5f;
     steps.push_back(openCake);
 
-    CleanStep wrapper;
-    wrapper.number = 1;
-    wrapper.kind = StepKind::Choose;
-    wrapper.popup = "wrapperPopup";
+    CleanStep wrapper = stepOf(StepKind::Choose, 1, 0, "wrapperPopup");
     for (int i = 1; i <= 7; ++i) wrapper.choices.push_back(numbered("wrapper", i));
     wrapper.display = "popupCake";
     wrapper.choicePattern = "CupCake_PopCake%d.png";
@@ -135,31 +132,13 @@ void addSteps(CleaningLevelData& d) {
     };
     steps.push_back(wrapper);
 
-    CleanStep bin;
-    bin.number = 2;
-    bin.kind = StepKind::Bin;
-    for (int kind : kSpoiledKinds) bin.pieces.push_back(shelfId(kind));
-    bin.bin = "bin";
-    bin.binRect = eng::Rect{782, 8, 195, 80};
-    bin.binArrowAt = {873, 117};
-    bin.entry = {{.id = "bin", .delay = 1, .seconds = 1, .to = eng::Vec2{877, -40}}};
+    CleanStep bin =
+        spoiledGoodsBin(2, {std::begin(kSpoiledKinds), std::end(kSpoiledKinds)}, "CupCake_object_%d_%d.png");
     bin.instruction = "Throw the spoil cup cakes in bin";
-    bin.exit = {{.id = "bin", .delay = 0.5f, .seconds = 1, .to = eng::Vec2{1500, -40}}};
-    bin.nextAfter = 1.5f;
-    // The emptied places wait, still hidden, with their fresh cupcakes' pictures.
-    bin.onDone = [](CleaningLevel& level) {
-        for (int kind : kSpoiledKinds) {
-            eng::Sprite* s = level.sprite(shelfId(kind));
-            s->setTexture(format("CupCake_object_%d_%d.png", kind, 1));
-            s->setTag(kind);
-        }
-    };
     steps.push_back(bin);
 
     // All eight fresh cupcakes come at once on the plate; each goes onto its own kind's empty place.
-    CleanStep restock;
-    restock.number = 3;
-    restock.kind = StepKind::Place;
+    CleanStep restock = stepOf(StepKind::Place, 3);
     restock.entry = {{.id = "plate", .seconds = 1, .to = kPlateIn}};
     for (int s = 1; s <= 8; ++s) {
         const std::string place = shelfId(kSpoiledKinds[s - 1]);

@@ -115,10 +115,7 @@ struct MoveBin {
 };
 
 CleanStep moveBin(int number, const std::string& popup, MoveBin bin) {
-    CleanStep s;
-    s.number = number;
-    s.kind = StepKind::Custom;
-    s.popup = popup;
+    CleanStep s = stepOf(StepKind::Custom, number, 0, popup);
     s.arrowsAt = [bin](const CleaningLevel& level) {
         std::vector<eng::Vec2> out;
         if (level.isHolding) {
@@ -224,10 +221,7 @@ void closeWithSound(CleanStep& s, float delay) {
 }
 
 CleanStep sew() {
-    CleanStep s;
-    s.number = 5;
-    s.kind = StepKind::Custom;
-    s.popup = "sewingPopup";
+    CleanStep s = stepOf(StepKind::Custom, 5, 0, "sewingPopup");
     s.instruction = "Sew roof with sewing tool";
     s.arrowsAt = [](const CleaningLevel& level) {
         return std::vector<eng::Vec2>{level.isHolding ? kRoofCut : kNeedleHome};
@@ -279,10 +273,7 @@ CleanStep sew() {
 
 // Three strokes of the pump fill the wheel; a stroke while the pump still moves is not one.
 CleanStep pump() {
-    CleanStep s;
-    s.number = 7;
-    s.kind = StepKind::Custom;
-    s.popup = "airPopup";
+    CleanStep s = stepOf(StepKind::Custom, 7, 0, "airPopup");
     s.instruction = "Press Pump to fill the air";
     s.arrowPoints = {{702, 483}};
     s.customBegan = [](CleaningLevel& level, eng::Vec2 p) {
@@ -345,10 +336,7 @@ void addSteps(CleaningLevelData& d) {
     steps.push_back(dirty);
 
     // The new ice creams come one after another, each onto its own slot.
-    CleanStep stock;
-    stock.number = 10;
-    stock.kind = StepKind::Place;
-    stock.popup = "arrangePopup";
+    CleanStep stock = stepOf(StepKind::Place, 10, 0, "arrangePopup");
     for (int i = 1; i <= 4; ++i)
         stock.goods.push_back(
             {.id = numbered("newIceCream", i), .home = kNewIceCreamsAt, .target = numbered("slot", i)});

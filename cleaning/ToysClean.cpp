@@ -190,11 +190,7 @@ CleanStep openToy(int number, int kind, const std::string& popup) {
 
 // Parts dragged onto their places in a close-up, fitted as they reach them and dimmed there.
 CleanStep fitParts(int number, int subStep, const std::string& popup) {
-    CleanStep s;
-    s.number = number;
-    s.subStep = subStep;
-    s.kind = StepKind::Place;
-    s.popup = popup;
+    CleanStep s = stepOf(StepKind::Place, number, subStep, popup);
     s.placeWhileMoving = true;
     s.settle = Settle::MoveAndDim;
     s.missLock = 0;
@@ -211,9 +207,7 @@ void closeAfter(CleanStep& s, float delay) {
 }
 
 void addCleaningSteps(std::vector<CleanStep>& steps) {
-    CleanStep bin;
-    bin.number = 1;
-    bin.kind = StepKind::Bin;
+    CleanStep bin = stepOf(StepKind::Bin, 1);
     for (int i = 1; i <= 6; ++i) bin.pieces.push_back(numbered("rubbish", i));
     bin.bin = "bin";
     bin.binTarget = "binTarget";
@@ -321,11 +315,7 @@ void addHorse(std::vector<CleanStep>& steps) {
     stand.nextAfter = 1.3f;
     steps.push_back(stand);
 
-    CleanStep screws;
-    screws.number = 6;
-    screws.subStep = 2;
-    screws.kind = StepKind::Custom;
-    screws.popup = "horsePopup";
+    CleanStep screws = stepOf(StepKind::Custom, 6, 2, "horsePopup");
     screws.entry = {{.id = "screw1", .show = true},
                     {.id = "screw2", .show = true},
                     {.id = "horseTool", .delay = 0.2f, .seconds = 0.5f, .to = kHorseToolRest}};
@@ -410,9 +400,7 @@ void addCar(std::vector<CleanStep>& steps) {
 }
 
 void addRestock(std::vector<CleanStep>& steps) {
-    CleanStep restock;
-    restock.number = 9;
-    restock.kind = StepKind::Place;
+    CleanStep restock = stepOf(StepKind::Place, 9);
     restock.entry = {{.id = "bagBack", .delay = 0.5f, .seconds = 0.5f, .to = kBagIn, .easeBackOut = true},
                      {.id = "bagFront", .delay = 0.5f, .seconds = 0.5f, .to = kBagIn, .easeBackOut = true}};
     for (int i = 1; i <= 6; ++i) {
