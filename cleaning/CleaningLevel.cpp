@@ -8,6 +8,7 @@
 #include "engine/Event.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
+#include "shell/Hint.hpp"
 #include "shell/LevelCompletePopUp.hpp"
 #include "shell/Particle.hpp"
 #include "shell/TextToSpeechController.hpp"
@@ -398,6 +399,7 @@ void CleaningLevel::ShowArrow() {
     HideArrow();
     const CleanStep* s = step();
     if (!s || !stepActive || !s->showsArrows) return;
+    if (s->handAt && hintLayer && !isHolding) return hintLayer->pressHint(0, scaled(*s->handAt));
     const cleaning::ArrowStyle& style = data_.arrows;
     const std::vector<eng::Vec2> points = arrowTargets(*s);
     const float rise = arrowRise(*s);
@@ -413,6 +415,7 @@ void CleaningLevel::ShowArrow() {
 }
 
 void CleaningLevel::HideArrow() {
+    if (hintLayer) hintLayer->HideHandHint();
     for (eng::Sprite* a : arrowHints) {
         if (!a) continue;
         a->stopAllActions();
@@ -598,6 +601,7 @@ void CleaningLevel::rubBegan(const CleanStep& s, eng::Vec2 p) {
     cleaningSubStep = s.subStep;
     heldIndex = 0;
     isHolding = true;
+    if (s.handAt) ShowArrow();
 }
 
 void CleaningLevel::rubMoved(const CleanStep& s, eng::Vec2 p) {
@@ -647,7 +651,10 @@ void CleaningLevel::rubEnded(const CleanStep& s) {
     lockTouches(s.releaseDelay);
     if (eng::Node* tool = node(s.tool))
         tool->runAction(eng::Sequence::create(eng::DelayTime::create(s.releaseDelay),
-                                              eng::MoveTo::create(0.5, scaled(s.toolHome))));
+                                              eng::MoveTo::create(0.5, scaled(s.toolHome)),
+                                              eng::CallFunc::create([this, &s] {
+                                                  if (s.handAt && step() == &s) ShowArrow();
+                                              })));
 }
 
 // Restocking.

@@ -103,6 +103,8 @@ struct CleanStep {
     // showsArrows.
     std::optional<float> arrowRise{};
     bool showsArrows = true;
+    // While nothing is held the hint layer's hand presses here instead (the tool or the target to tap).
+    std::optional<eng::Vec2> handAt{};
 
     // Bin.
     std::vector<std::string> pieces{};

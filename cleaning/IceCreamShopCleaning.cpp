@@ -194,6 +194,7 @@ CleanStep wipe(int number, const std::string& tool, eng::Vec2 dotAt, const char*
     s.releaseDelay = 0;
     for (int i = 1; i <= 2; ++i) s.rubTargets.push_back({numbered(target, i), {-3, 3}, {}, false});
     s.instruction = instruction;
+    s.handAt = kToolIn;
     s.exit = {{.id = tool, .seconds = 0.5f, .to = eng::Vec2{1500, kToolIn.y}}};
     s.onDone = [](CleaningLevel& level) {
         if (level.particleLayer) level.particleLayer->showParticle(level.scaled(kCentre), false, 0);
@@ -202,12 +203,13 @@ CleanStep wipe(int number, const std::string& tool, eng::Vec2 dotAt, const char*
     return s;
 }
 
-CleanStep openPopup(int number, const std::string& target, const std::string& popup, eng::Vec2 arrowAt) {
+// The hand presses where the child taps to open the close-up.
+CleanStep openPopup(int number, const std::string& target, const std::string& popup, eng::Vec2 handAt) {
     CleanStep s = tapStep(number, target, popup);
     s.markOpacity = 254;
     s.tapSound = "pop_up_open.mp3";
     s.openSeconds = 1;
-    s.arrowPoints = {arrowAt};
+    s.handAt = handAt;
     s.nextAfter = 1;
     return s;
 }
@@ -223,9 +225,8 @@ void closeWithSound(CleanStep& s, float delay) {
 CleanStep sew() {
     CleanStep s = stepOf(StepKind::Custom, 5, 0, "sewingPopup");
     s.instruction = "Sew roof with sewing tool";
-    s.arrowsAt = [](const CleaningLevel& level) {
-        return std::vector<eng::Vec2>{level.isHolding ? kRoofCut : kNeedleHome};
-    };
+    s.handAt = kNeedleHome;
+    s.arrowPoints = {kRoofCut};
     s.customBegan = [](CleaningLevel& level, eng::Vec2 p) {
         eng::Sprite* needle = level.sprite("needle");
         if (needle->getNumberOfRunningActions() > 0 || !needle->getBoundingBox().containsPoint(p)) return;
@@ -275,7 +276,7 @@ CleanStep sew() {
 CleanStep pump() {
     CleanStep s = stepOf(StepKind::Custom, 7, 0, "airPopup");
     s.instruction = "Press Pump to fill the air";
-    s.arrowPoints = {{702, 483}};
+    s.handAt = eng::Vec2{702, 483};
     s.customBegan = [](CleaningLevel& level, eng::Vec2 p) {
         eng::Sprite* tool = level.sprite("pump");
         if (tool->getNumberOfRunningActions() > 0 || !tool->getBoundingBox().containsPoint(p)) return;

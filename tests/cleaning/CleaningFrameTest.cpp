@@ -11,6 +11,7 @@
 #include "cleaning/IceCreamShopCleaning.hpp"
 #include "cleaning/ToysClean.hpp"
 #include "shell/GameState.hpp"
+#include "shell/Hint.hpp"
 #include "tests/cleaning/CleaningScript.hpp"
 #include "tests/support/SceneFixture.hpp"
 
@@ -366,4 +367,28 @@ TEST_F(CleaningFrame, ARestockedToyTouchedAgainCountsNothing) {
     }
     wait(3);
     EXPECT_EQ(hostCalls("sendLevelEvents", "ComPopShow"), 1);
+}
+
+TEST_F(CleaningFrame, ThePumpTakesThreeStrokesAndTheHandShowsWhatToPress) {
+    const auto data = IceCreamShopCleaning::makeData();
+    openLevel("IceCreamShopCleaning", 7);
+    playUpTo(data, testing_support::stepIndex(data, cleaning::StepKind::Custom, 7));
+    auto* level = layer<IceCreamShopCleaning>();
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(level->isOpen("airPopup"));
+    auto* hand = level->hintLayer->hintHand;
+    EXPECT_EQ(hand->getPosition(), (eng::Vec2{702, 483})) << "the hand presses on the pump";
+    tap(702, 483);
+    wait(0.5);
+    tap(702, 483);  // the pump still moves: not a stroke
+    EXPECT_EQ(level->doneCount, 1);
+    wait(0.6);
+    tap(702, 483);
+    wait(1.1);
+    tap(702, 483);
+    EXPECT_EQ(level->doneCount, 3);
+    EXPECT_EQ(level->sprite("airPicture")->getTexture(), "ICS_Air_Popup2.png") << "the wheel is full";
+    EXPECT_EQ(level->cleaningStep, 7);
+    wait(2.1);
+    EXPECT_EQ(level->cleaningStep, 8);
 }

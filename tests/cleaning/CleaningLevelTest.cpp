@@ -113,10 +113,9 @@ TEST(CleaningLevels, SkipFromTheMiddleMarksTheLevelAndOpensTheShop) {
         const char* where;
     };
     const Case cases[] = {
-        {&cake(), 3, "the menu board's close-up open"},
-        {&cake(), 8, "the new cakes coming"},
-        {&candy(), 1, "the rack's close-up opening"},
-        {&candy(), 7, "inside the jars' close-up"},
+        {&cake(), 3, "the menu board's close-up open"}, {&cake(), 8, "the new cakes coming"},
+        {&candy(), 1, "the rack's close-up opening"},   {&candy(), 7, "inside the jars' close-up"},
+        {&cupcake(), 3, "the wrapper close-up open"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level->name) + ": " + c.where);
