@@ -700,6 +700,7 @@ void CleaningLevel::placeEnded(const CleanStep& s) {
         shadow->setOpacity(255);
     }
     g->setLocalZOrder(heldZ);
+    if (s.missStaysPut && !isExitShow) return ShowArrow();
     lockTouches(s.missLock);
     g->runAction(eng::Sequence::create(eng::MoveTo::create(0.5, scaled(good.home)),
                                        eng::CallFunc::create([this] { ShowArrow(); })));

@@ -146,6 +146,7 @@ struct CleanStep {
     Settle settle = Settle::JumpOntoShadow;
     float settleDelay = 0.3f;  // before a moving good starts for its spot
     bool hideShadowOnMiss = true;
+    bool missStaysPut = false;     // a good let go off its place stays where it is
     bool arrowsAtTargets = false;  // the arrows point at where the goods go, not at the goods
     bool burstOnPlace = true;
     std::optional<eng::Vec2> burstAt{};  // else the good's spot

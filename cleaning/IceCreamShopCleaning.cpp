@@ -347,6 +347,7 @@ void addSteps(CleaningLevelData& d) {
     stock.settle = Settle::MoveAndDim;
     stock.pickZ = 11;
     stock.missLock = 0;
+    stock.missStaysPut = true;
     stock.burstDelay = 0.8f;
     auto grow = [](CleaningLevel& level, int n) {
         level.sprite(numbered("newIceCream", n))->runAction(eng::ScaleTo::create(0.5f, level.sx, level.sy));

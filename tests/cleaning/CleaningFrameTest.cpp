@@ -392,3 +392,21 @@ TEST_F(CleaningFrame, ThePumpTakesThreeStrokesAndTheHandShowsWhatToPress) {
     wait(2.1);
     EXPECT_EQ(level->cleaningStep, 8);
 }
+
+TEST_F(CleaningFrame, ANewIceCreamLetGoOffItsSlotStaysThere) {
+    const auto data = IceCreamShopCleaning::makeData();
+    openLevel("IceCreamShopCleaning", 7);
+    playUpTo(data, testing_support::stepIndex(data, cleaning::StepKind::Place, 10));
+    auto* level = layer<IceCreamShopCleaning>();
+    ASSERT_NE(level, nullptr);
+    eng::Sprite* first = level->sprite("newIceCream1");
+    EXPECT_EQ(first->getScale(), 1);
+    EXPECT_EQ(level->sprite("newIceCream2")->getScale(), 0) << "one after another";
+    drag({209, 425}, {300, 600}, 0.3f);
+    wait(1);
+    EXPECT_EQ(first->getPosition(), (eng::Vec2{300, 600}));
+    drag({300, 600}, {421, 378}, 0.3f);
+    EXPECT_EQ(level->doneCount, 1);
+    wait(0.6);
+    EXPECT_EQ(level->sprite("newIceCream2")->getScale(), 1) << "the next one comes";
+}
