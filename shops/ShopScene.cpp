@@ -35,7 +35,7 @@ SceneSetup ShopScene::furnishedSetup(SceneSetup s) const {
 }
 
 void ShopScene::buildBalance() {
-    balanceTag = addScaled("currbaltag.png", furniture_.balancePoint, MaxZOrder + 5);
+    balanceTag = addScaled(furniture_.balancePicture, furniture_.balancePoint, MaxZOrder + 5);
     balanceLabel = eng::Label::createWithTTF(coins(TotalBalance), "tt0142m.ttf", 30);
     const eng::Size tagSize = balanceTag->getContentSize();
     balanceLabel->setPosition(tagSize.width / 2, tagSize.height / 2);
