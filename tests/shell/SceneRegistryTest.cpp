@@ -12,7 +12,6 @@ namespace {
 // The scenes the game routes to that are not built yet. A scene that gets built leaves this list.
 const std::set<std::string> kUnbuilt = {
     // Shops.
-    "SpiceView",
     "IceCreamView",
     "DairyShop",
     "CakeShop",

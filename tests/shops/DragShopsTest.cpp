@@ -18,6 +18,7 @@
 #include "shops/JuiceShop.hpp"
 #include "shops/NursuryShop.hpp"
 #include "shops/PetShop.hpp"
+#include "shops/SpiceView.hpp"
 #include "shops/ToyShop.hpp"
 #include "shops/UtensilsShop.hpp"
 #include "shops/VegetablesView.hpp"
@@ -45,7 +46,7 @@ const ShopCase kShops[] = {
     {&GirlShop::makeProfile, true, {}},           {&CupCakeShop::makeProfile, true, {}},
     {&HalloweenPropShop::makeProfile, false, {}}, {&HalloweenFoodShop::makeProfile, false, {}},
     {&VegetablesView::makeProfile, true, {}},     {&FruitView::makeProfile, true, {}},
-    {&CandyShop::makeProfile, true, {}},
+    {&CandyShop::makeProfile, true, {}},          {&SpiceView::makeProfile, true, {77, 550}},
 };
 
 }  // namespace
