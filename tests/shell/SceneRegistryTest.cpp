@@ -13,7 +13,6 @@ namespace {
 const std::set<std::string> kUnbuilt = {
     // Shops.
     "IceCreamView",
-    "DairyShop",
     "CakeShop",
     "CycleShop",
     "BookShop",

@@ -11,6 +11,7 @@
 #include "shops/BabyShop.hpp"
 #include "shops/CandyShop.hpp"
 #include "shops/CupCakeShop.hpp"
+#include "shops/DairyShop.hpp"
 #include "shops/FruitView.hpp"
 #include "shops/GirlShop.hpp"
 #include "shops/HalloweenFoodShop.hpp"
@@ -47,6 +48,7 @@ const ShopCase kShops[] = {
     {&HalloweenPropShop::makeProfile, false, {}}, {&HalloweenFoodShop::makeProfile, false, {}},
     {&VegetablesView::makeProfile, true, {}},     {&FruitView::makeProfile, true, {}},
     {&CandyShop::makeProfile, true, {}},          {&SpiceView::makeProfile, true, {77, 550}},
+    {&DairyShop::makeProfile, true, {}},
 };
 
 }  // namespace
