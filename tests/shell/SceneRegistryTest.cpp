@@ -15,7 +15,6 @@ const std::set<std::string> kUnbuilt = {
     "IceCreamView",
     "CakeShop",
     "CycleShop",
-    "BookShop",
     // Cleaning levels.
     "IceCreamShopCleaning",
     "CakeShopClean",

@@ -54,3 +54,8 @@ std::string DragShopFixture::tagText(int kind) const {
         return "";
     return s->shelf.priceLabels[kind]->getString();
 }
+
+eng::Vec2 DragShopFixture::seenHome(int kind) const {
+    DragShop* s = shop();
+    return s ? s->shelf.homeIn(s, kind, 1) : eng::Vec2{};
+}

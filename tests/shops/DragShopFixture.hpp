@@ -23,4 +23,6 @@ protected:
     // The running shop and the text of a kind's price label ("" when it has none).
     DragShop* shop() const { return layer<DragShop>(); }
     std::string tagText(int kind) const;
+    // Where the running shop's first copy of a kind stands on the screen (its shelf may scroll).
+    eng::Vec2 seenHome(int kind) const;
 };

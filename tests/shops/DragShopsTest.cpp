@@ -9,6 +9,7 @@
 
 #include "shell/GameState.hpp"
 #include "shops/BabyShop.hpp"
+#include "shops/BookShop.hpp"
 #include "shops/CandyShop.hpp"
 #include "shops/CupCakeShop.hpp"
 #include "shops/DairyShop.hpp"
@@ -48,7 +49,7 @@ const ShopCase kShops[] = {
     {&HalloweenPropShop::makeProfile, false, {}}, {&HalloweenFoodShop::makeProfile, false, {}},
     {&VegetablesView::makeProfile, true, {}},     {&FruitView::makeProfile, true, {}},
     {&CandyShop::makeProfile, true, {}},          {&SpiceView::makeProfile, true, {77, 550}},
-    {&DairyShop::makeProfile, true, {}},
+    {&DairyShop::makeProfile, true, {}},          {&BookShop::makeProfile, true, {}},
 };
 
 }  // namespace
@@ -85,10 +86,13 @@ TEST_F(DragShopFixture, EveryShopSellsItsFirstAndLastKindAndChecksOut) {
             if (!shop.shelf.tag.picture.empty()) {
                 EXPECT_EQ(tagText(kind), "$" + std::to_string(price)) << "the price on the shelf";
             }
+            // A showroom is scrolled by the child until the kind is on the screen.
+            for (int swipe = 0; swipe < 6 && seenHome(kind).x > 1000; ++swipe) drag({900, 700}, {300, 700}, 0.3f);
+            const eng::Vec2 home = seenHome(kind);
             const std::string picture = unitPicture(shop, kind, 1);
-            ASSERT_TRUE(standsAt(picture, homeOf(shop, kind))) << "the unit stands on the shelf";
-            const eng::Vec2 grab = kind == 1 && c.firstGrab != eng::Vec2{} ? c.firstGrab : homeOf(shop, kind);
-            const eng::Vec2 toBag = bagPoint(shop) - (homeOf(shop, kind) - grab);
+            ASSERT_TRUE(standsAt(picture, home)) << "the unit stands on the shelf";
+            const eng::Vec2 grab = kind == 1 && c.firstGrab != eng::Vec2{} ? c.firstGrab : home;
+            const eng::Vec2 toBag = bagPoint(shop) - (home - grab);
             drag(grab, toBag - shop.dragOffset, 0.3f);
             wait(1.2);
             spent += price;
@@ -100,12 +104,12 @@ TEST_F(DragShopFixture, EveryShopSellsItsFirstAndLastKindAndChecksOut) {
             const eng::Sprite* unit = s->shelf.unit(kind, 1);
             if (shop.carried.covers(kind)) {
                 // A bag of the kind went in; a pile, crate or jar stays on the shelf.
-                EXPECT_EQ(standsAt(picture, homeOf(shop, kind)), !shop.carried.takesUnit);
+                EXPECT_EQ(standsAt(picture, home), !shop.carried.takesUnit);
                 EXPECT_EQ(s->cartSlots[bought]->getTexture(), fillPattern(shop.carried.pattern, kind));
                 EXPECT_TRUE(s->cartSlots[bought]->isVisible());
                 EXPECT_EQ(s->dragProxy->getOpacity(), 255) << "ready for the next pick";
             } else {
-                EXPECT_FALSE(standsAt(picture, homeOf(shop, kind))) << "the bought unit left the shelf";
+                EXPECT_FALSE(standsAt(picture, home)) << "the bought unit left the shelf";
                 EXPECT_EQ(unit->getLocalZOrder(), shop.inBagZ) << "it lies in the bag";
                 EXPECT_EQ(unit->getOpacity(), shop.fadeInBag ? 0 : 254);
             }
