@@ -75,8 +75,8 @@ ShopProfile DairyShop::makeProfile() {
     // clang-format on
     ShopProfile::carriedBagWays(p, "Dairy_objectBag_%d.png");
     p.bagPositions[1] = p.bagPositions[2] = {910, 315};
-    p.slotPositions = {{},         {79, 43},   {136, 39},  {189, 41},  {214, 83},  {151, 100}, {71, 87},
-                       {68, 112},  {128, 111}, {172, 114}, {216, 111}, {188, 138}, {110, 134}};
+    p.slotPositions = {{},        {79, 43},   {136, 39},  {189, 41},  {214, 83},  {151, 100}, {71, 87},
+                       {68, 112}, {128, 111}, {172, 114}, {216, 111}, {188, 138}, {110, 134}};
     // The piles hand over a bag; they never run out on a visit.
     CarriedPicture& bag = p.carried;
     bag.kinds = {25, 26, 30, 31};

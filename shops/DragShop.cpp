@@ -110,17 +110,14 @@ void DragShop::CreateObjects() {
     const eng::Vec2 rest = at(profile_.bagPositions[1] + profile_.dropTargetRise);
     dropTarget = addScaled("dot.png", profile_.bagPositions[1], profile_.dropTargetZ);
     dropTarget->setPositionX(kOffStageX);
-    dropTarget->runAction(eng::Sequence::create(eng::DelayTime::create(0.5),
-                                                eng::EaseBackOut::create(eng::MoveTo::create(0.5, rest)),
-                                                eng::CallFunc::create([this] {
-                                                    // The die is cast even when the hint is no longer wanted, so later
-                                                    // draws stay the same (a shop with a fixed start casts none).
-                                                    const int r = profile_.handFromKind > 0
-                                                                      ? profile_.handFromKind
-                                                                      : eng::randomInt(1, kindCount());
-                                                    if (!handHintDone)
-                                                        ShowHand(dropTarget->getPosition(), shelf.homeIn(this, r, 1));
-                                                })));
+    dropTarget->runAction(eng::Sequence::create(
+        eng::DelayTime::create(0.5), eng::EaseBackOut::create(eng::MoveTo::create(0.5, rest)),
+        eng::CallFunc::create([this] {
+            // The die is cast even when the hint is no longer wanted, so later
+            // draws stay the same (a shop with a fixed start casts none).
+            const int r = profile_.handFromKind > 0 ? profile_.handFromKind : eng::randomInt(1, kindCount());
+            if (!handHintDone) ShowHand(dropTarget->getPosition(), shelf.homeIn(this, r, 1));
+        })));
 }
 
 eng::Vec2 DragShop::arrowPlace(eng::Vec2 designPoint) const {
@@ -161,9 +158,10 @@ void DragShop::HideHand() {
 void DragShop::touchBegan(eng::Vec2 point) {
     quietVocals();
     // A scrolling showroom answers the checkout button when the touch ends, as a tap.
-    if (showroomPanel)
+    if (showroomPanel) {
         showroom.began(point);
-    else if (checkoutTapped(point))
+        showroomTouch = true;
+    } else if (checkoutTapped(point))
         return;
     pick(point);
 }
@@ -171,14 +169,16 @@ void DragShop::touchBegan(eng::Vec2 point) {
 void DragShop::touchMoved(eng::Vec2 point) {
     if (isDragging)
         carry(point);
-    else if (showroomPanel)
+    else if (showroomTouch)
         showroom.moved(point);
 }
 
 void DragShop::touchEnded(eng::Vec2 point) {
     if (isDragging) drop();
-    // After a drag too: a touch that ends near where it began on the button is a tap on it.
-    if (showroomPanel && showroom.isTap(point)) checkoutTapped(point);
+    // After a drag too: a touch that ends near where it began on the button is a tap on it. A touch whose start
+    // a popup held neither scrolls nor taps, having no start of its own to measure from.
+    if (showroomTouch && showroom.isTap(point)) checkoutTapped(point);
+    showroomTouch = false;
     idleVocalsAgain();
 }
 
@@ -318,18 +318,18 @@ void DragShop::proxyIntoBag(Shelf::Unit u, int slot) {
         unit->setOpacity(254);
         unit->runAction(eng::Sequence::create(eng::DelayTime::create(c.inBagDelay), eng::FadeOut::create(0.1)));
     }
-    dragProxy->runAction(eng::Sequence::create(
-        eng::MoveTo::create(0.3, at(p.mouthPoint)),
-        eng::Spawn::create(eng::JumpTo::create(0.5, at(p.landingPoint), p.jumpHeight, 1),
-                           eng::ScaleTo::create(0.8, 0.2f)),
-        eng::ScaleTo::create(0, 0.0f), eng::CallFunc::create([this, u, slot] {
-            landedInBag(u, slot);
-            parkProxy();
-        })));
+    dragProxy->runAction(
+        eng::Sequence::create(eng::MoveTo::create(0.3, at(p.mouthPoint)),
+                              eng::Spawn::create(eng::JumpTo::create(0.5, at(p.landingPoint), p.jumpHeight, 1),
+                                                 eng::ScaleTo::create(0.8, 0.2f)),
+                              eng::ScaleTo::create(0, 0.0f), eng::CallFunc::create([this, u, slot] {
+                                  landedInBag(u, slot);
+                                  parkProxy();
+                              })));
     const int inBagZ = c.inBagZ;
-    dragProxy->runAction(eng::Sequence::create(
-        eng::DelayTime::create(c.inBagDelay),
-        eng::CallFuncN::create([inBagZ](eng::Node* n) { n->setLocalZOrder(inBagZ); })));
+    dragProxy->runAction(
+        eng::Sequence::create(eng::DelayTime::create(c.inBagDelay),
+                              eng::CallFuncN::create([inBagZ](eng::Node* n) { n->setLocalZOrder(inBagZ); })));
 }
 
 void DragShop::parkProxy() {

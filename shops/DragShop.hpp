@@ -97,4 +97,6 @@ private:
     // The picked unit's z before the pick, given back when it is home.
     int pickedZ = 0;
     ScrollStrip showroom;
+    // The showroom saw the current touch begin.
+    bool showroomTouch = false;
 };

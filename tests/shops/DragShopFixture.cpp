@@ -59,3 +59,20 @@ eng::Vec2 DragShopFixture::seenHome(int kind) const {
     DragShop* s = shop();
     return s ? s->shelf.homeIn(s, kind, 1) : eng::Vec2{};
 }
+
+void DragShopFixture::visit(const ShopProfile& shop, int wallet, std::initializer_list<std::pair<int, int>> kept) {
+    startVisit(wallet);
+    for (auto [kind, q] : kept) {
+        itemQuantity[shop.level * 100 + kind] = q;
+        CurrShopTotal += q * itemPrice[shop.level * 100 + kind];
+    }
+    open(shop.className);
+    wait(1.2);
+    ASSERT_EQ(sceneName(), shop.className);
+}
+
+int DragShopFixture::effects(const std::string& file) {
+    const auto& r = audio().records;
+    return static_cast<int>(
+        std::count_if(r.begin(), r.end(), [&](const auto& x) { return x.op == "effect" && x.file == file; }));
+}

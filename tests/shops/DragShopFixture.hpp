@@ -2,7 +2,9 @@
 // The scene fixture with what the drag-shop tests ask of a shop: entering it from the shop strip, counting what a
 // touch can hit, and reading a kind's price tag.
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shops/DragShop.hpp"
@@ -20,6 +22,11 @@ protected:
     bool standsAt(const std::string& picture, eng::Vec2 point);
     // The picture of a unit of the shop.
     static std::string unitPicture(const ShopProfile& shop, int kind, int copy);
+    // A visit of the shop that starts with these (kind, units) already in the cart, as after the receipt's add
+    // button, and the wallet at the amount; the shop's bags have come in.
+    void visit(const ShopProfile& shop, int wallet, std::initializer_list<std::pair<int, int>> kept = {});
+    // How many times a sound effect has been played.
+    int effects(const std::string& file);
     // The running shop and the text of a kind's price label ("" when it has none).
     DragShop* shop() const { return layer<DragShop>(); }
     std::string tagText(int kind) const;
