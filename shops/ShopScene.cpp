@@ -58,11 +58,12 @@ void ShopScene::buildCheckout() {
 }
 
 void ShopScene::slideCheckoutIn() {
-    checkoutButton->runAction(eng::Sequence::create(
-        eng::EaseBackOut::create(eng::MoveTo::create(1, at(furniture_.checkoutHome))), eng::CallFunc::create([this] {
-            checkoutButton->setVisible(true);
-            checkoutPointer->setVisible(true);
-        })));
+    checkoutButton->runAction(
+        eng::Sequence::create(eng::EaseBackOut::create(eng::MoveTo::create(1, at(furniture_.checkoutHome))),
+                              eng::CallFunc::create([this] {
+                                  checkoutButton->setVisible(true);
+                                  checkoutPointer->setVisible(true);
+                              })));
 }
 
 bool ShopScene::checkoutTapped(eng::Vec2 point) {
