@@ -18,18 +18,14 @@ ShopProfile CandyShop::makeProfile() {
                   {"CandyShop_Char.png", {328, 535}, 0},
                   {"CandyShop_Bg_2.png", {512, 384}, 0}};
     ShelfPlan& s = p.shelf;
-    s.kindCount = 18;
     s.itemPattern = "CandyShop_object%d_1.png";
-    s.copiesPerKind.assign(19, 5);
-    s.shownCopies = 1;
-    s.cartTakesUnits = false;
     s.tag.picture = "Baby_Tag_1.png";
     // clang-format off
-    s.itemPositions = ShelfPlan::piles({
+    s.lastingPiles({
         {99, 460}, {266, 467}, {420, 461}, {570, 462}, {720, 455}, {851, 459},
         {100, 325}, {261, 327}, {416, 328}, {567, 332}, {722, 329}, {861, 326},
         {69, 187}, {183, 191}, {293, 192}, {419, 176}, {572, 189}, {699, 191},
-    }, 5);
+    });
     s.tagPositions = {{},
         {98, 402}, {265, 404}, {417, 403}, {569, 405}, {724, 404}, {858, 404},
         {96, 274}, {257, 276}, {416, 275}, {562, 275}, {723, 274}, {863, 275},

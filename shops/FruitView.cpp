@@ -18,25 +18,15 @@ ShopProfile FruitView::makeProfile() {
                   {"Fruitshop_Char.png", {621, 433}, 0},
                   {"FruitView_Bg_2.png", {512, 384}, 0}};
     ShelfPlan& s = p.shelf;
-    s.kindCount = 11;
     s.itemPattern = "Fruit_object%d_1.png";
-    s.copiesPerKind.assign(12, 5);
-    s.shownCopies = 1;
-    s.cartTakesUnits = false;
     // clang-format off
-    s.itemPositions = ShelfPlan::piles({
+    s.lastingPiles({
         {220, 408}, {405, 408},
         {157, 277}, {322, 277}, {490, 277}, {652, 277},
         {100, 88}, {306, 88}, {508, 88}, {723, 88}, {916, 88},
-    }, 5);
+    });
     // clang-format on
-    ShopProfile::carriedBagWays(p, "Fruit_objectBag_%d.png");
-    p.carried.overUnitWhenOffBag = true;
-    p.carried.unitTripsHomeWhenPoor = true;
-    p.furniture.checkoutHome = {105, 513};
-    p.furniture.pointerHome = {186, 515};
-    p.furniture.vocalDieMax = 3;
-    p.furniture.vocalThreshold = 1;
+    ShopProfile::stallWays(p, "Fruit_objectBag_%d.png");
     p.furniture.vocalPattern = "FruitShop_start_vocal.mp3";
     return p;
 }

@@ -29,6 +29,14 @@ std::vector<std::vector<eng::Vec2>> ShelfPlan::piles(std::initializer_list<eng::
     return out;
 }
 
+void ShelfPlan::lastingPiles(std::initializer_list<eng::Vec2> homes) {
+    kindCount = static_cast<int>(homes.size());
+    copiesPerKind.assign(kindCount + 1, 5);
+    itemPositions = piles(homes, 5);
+    shownCopies = 1;
+    cartTakesUnits = false;
+}
+
 int Shelf::copies(int kind) const {
     if (kind < 1 || kind >= static_cast<int>(items.size())) return 0;
     return static_cast<int>(items[kind].size()) - 1;

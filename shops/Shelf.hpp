@@ -42,6 +42,9 @@ struct ShelfPlan {
     static std::vector<std::vector<eng::Vec2>> singleCopies(std::initializer_list<eng::Vec2> homes);
     // Positions for piles: every one of kind k's copies lies at homes[k - 1].
     static std::vector<std::vector<eng::Vec2>> piles(std::initializer_list<eng::Vec2> homes, int copies);
+    // A shelf of piles that never run out, kind k at homes[k - 1]: five copies on one point, one shown, none
+    // taken for the units in the cart.
+    void lastingPiles(std::initializer_list<eng::Vec2> homes);
 
     int kindCount = 0;
     // printf pattern filled with the kind and the copy (a pattern may use only the kind).

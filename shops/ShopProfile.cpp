@@ -83,3 +83,13 @@ void ShopProfile::carriedBagWays(ShopProfile& p, const std::string& bagPicture) 
     p.gates = {GateExit | GateSetting, GateNone, GateNone};
     p.carried.pattern = bagPicture;
 }
+
+void ShopProfile::stallWays(ShopProfile& p, const std::string& bagPicture) {
+    carriedBagWays(p, bagPicture);
+    p.carried.overUnitWhenOffBag = true;
+    p.carried.unitTripsHomeWhenPoor = true;
+    p.furniture.checkoutHome = {105, 513};
+    p.furniture.pointerHome = {186, 515};
+    p.furniture.vocalDieMax = 3;
+    p.furniture.vocalThreshold = 1;
+}

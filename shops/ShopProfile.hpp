@@ -138,6 +138,9 @@ struct ShopProfile {
     // The stalls that hand over a bag: the shared bag slots, the bag at the right, the flight into it, no "put"
     // when coins are short, refused units pickable at once, a bag picture carried at z MaxZOrder.
     static void carriedBagWays(ShopProfile& p, const std::string& bagPicture);
+    // The twin stalls of crates and piles: a bag handed over at the checkout button's left-hand home, flying
+    // back over its crate when let go off the bag, and a start vocal on one die in three.
+    static void stallWays(ShopProfile& p, const std::string& bagPicture);
     // The Halloween shops: no overlay, gates left as found, a particle layer, no start vocal, the loading gate.
     static void halloweenWays(ShopProfile& p);
 };
