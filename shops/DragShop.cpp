@@ -13,13 +13,8 @@ constexpr float kOffStageX = -500;
 DragShop::DragShop(ShopProfile profile) : ShopScene(profile.furniture), profile_(std::move(profile)) {}
 
 SceneSetup DragShop::sceneSetup() const {
-    SceneSetup s;
-    s.className = profile_.className;
-    s.steps = profile_.steps;
-    s.screenName = profile_.screenName;
-    s.clearedGates = profile_.clearedGates;
-    s.gates = profile_.gates;
-    return furnishedSetup(s);
+    const ShopProfile& p = profile_;
+    return shopSetup(p.className, p.screenName, p.steps, p.clearedGates, p.gates);
 }
 
 void DragShop::prepare() { whichLevel = profile_.level; }

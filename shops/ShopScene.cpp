@@ -28,7 +28,14 @@ int ShopScene::cartOfLevel(int level, int kindCount) {
     return n;
 }
 
-SceneSetup ShopScene::furnishedSetup(SceneSetup s) const {
+SceneSetup ShopScene::shopSetup(std::string className, std::string screenName, std::vector<SetupStep> steps,
+                                unsigned clearedGates, TouchGates gates) const {
+    SceneSetup s;
+    s.className = std::move(className);
+    s.screenName = std::move(screenName);
+    s.steps = std::move(steps);
+    s.clearedGates = clearedGates;
+    s.gates = gates;
     s.controlZ = furniture_.controlZ;
     s.moreGamesSpot = furniture_.moreGamesSpot;
     return s;
@@ -58,12 +65,11 @@ void ShopScene::buildCheckout() {
 }
 
 void ShopScene::slideCheckoutIn() {
-    checkoutButton->runAction(
-        eng::Sequence::create(eng::EaseBackOut::create(eng::MoveTo::create(1, at(furniture_.checkoutHome))),
-                              eng::CallFunc::create([this] {
-                                  checkoutButton->setVisible(true);
-                                  checkoutPointer->setVisible(true);
-                              })));
+    checkoutButton->runAction(eng::Sequence::create(
+        eng::EaseBackOut::create(eng::MoveTo::create(1, at(furniture_.checkoutHome))), eng::CallFunc::create([this] {
+            checkoutButton->setVisible(true);
+            checkoutPointer->setVisible(true);
+        })));
 }
 
 bool ShopScene::checkoutTapped(eng::Vec2 point) {

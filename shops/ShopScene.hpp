@@ -3,6 +3,9 @@
 // (control layer, balance tag, checkout button and pointer with their slide, cart-full banner, start vocal) and
 // the one way to the receipt.
 
+#include <string>
+#include <vector>
+
 #include "engine/Label.hpp"
 #include "engine/Sprite.hpp"
 #include "shell/PlayScene.hpp"
@@ -25,8 +28,10 @@ public:
 protected:
     explicit ShopScene(ShopFurniture furniture);
 
-    // The kit's set-up with the furniture's control layer (its z and more-games spot) filled in.
-    SceneSetup furnishedSetup(SceneSetup setup) const;
+    // The kit's set-up of a shop: its class, screen name, steps and gates, with the furniture's control layer
+    // (its z and more-games spot).
+    SceneSetup shopSetup(std::string className, std::string screenName, std::vector<SetupStep> steps,
+                         unsigned clearedGates, TouchGates gates) const;
 
     // The balance tag and its label, which the control layer rewrites when a video pays out.
     void buildBalance();

@@ -11,10 +11,6 @@ namespace {
 
 // The scenes the game routes to that are not built yet. A scene that gets built leaves this list.
 const std::set<std::string> kUnbuilt = {
-    // Shops.
-    "IceCreamView",
-    "CakeShop",
-    "CycleShop",
     // Cleaning levels.
     "IceCreamShopCleaning",
     "CakeShopClean",
@@ -22,19 +18,12 @@ const std::set<std::string> kUnbuilt = {
     "CandyShopClean",
     "CupCakeShopClean",
     // Mini-games and side games.
-    "GunShootPlay",
-    "ArrowThrowPlay",
-    "MouthShootPlay",
-    "WhackAMolePlay",
     "FruitCutPlay",
     "RocketShipPlay",
-    "BubbleGumContestPlay",
     "DuckHuntingPlay",
     "CandyView",
     "HalloweenCandyCatch",
     "HalloweenBubblePop",
-    "VendingView",
-    "TillomatHiddenObjects",
 };
 
 // What the scenes name when they switch: the menus, the checkout and the side entries.

@@ -218,19 +218,9 @@ TEST_F(DragShopFixture, TheBookShopsPanelScrollsUnderAFingerAndAShortTouchOnTheB
 }
 
 TEST_F(DragShopFixture, ABagOrBookBoughtRunsThroughTheTillAndACardPaymentToTheShopStrip) {
-    // The till's and the card machine's keys, 0 to 9.
-    const eng::Vec2 tillKeys[10] = {{902, 370}, {862, 492}, {902, 492}, {942, 492}, {862, 452},
-                                    {902, 452}, {942, 452}, {862, 410}, {902, 410}, {942, 410}};
+    // The card machine's keys 0 to 9.
     const eng::Vec2 cardKeys[10] = {{225, 154}, {141, 326}, {224, 326}, {310, 326}, {141, 268},
                                     {224, 268}, {310, 268}, {141, 212}, {224, 212}, {310, 212}};
-    auto typed = [](const eng::Vec2* keys, int amount) {
-        std::string script;
-        for (char d : std::to_string(amount)) {
-            const eng::Vec2 k = keys[d - '0'];
-            script += "tap " + std::to_string(k.x) + " " + std::to_string(k.y) + "\n";
-        }
-        return script;
-    };
     struct Case {
         ShopProfile (*profile)();
         int kind;
@@ -245,17 +235,11 @@ TEST_F(DragShopFixture, ABagOrBookBoughtRunsThroughTheTillAndACardPaymentToTheSh
         ASSERT_EQ(sceneName(), shop.className);
         const int price = itemPrice[shop.level * 100 + c.kind];
         buy(shop, c.kind);
-        tap(shop.furniture.checkoutHome.x, shop.furniture.checkoutHome.y);
-        wait(1.2);
-        ASSERT_EQ(sceneName(), "CashierView");
-        // The receipt's till button; scan the one unit, type its price, the last unit's key, bag it, the pay key.
-        run("tap 841 75\nwait 2\ndrag 589 297 250 320 0.5\nwait 3.5\n" + typed(tillKeys, price) +
-            "tap 792 388\nwait 0.6\ndrag 347 320 800 100 0.5\nwait 2\ntap 862 370\nwait 1\n");
+        checkOutOneUnit(shop.furniture.checkoutHome, price);
         ASSERT_EQ(sceneName(), "PayBillView");
-        EXPECT_EQ(TotalCheckoutAmount, price);
         // The card, its pin, the amount, then the done button.
-        run("tap 353 295\nwait 2.5\ndrag 599 316 288 127 0.5\nwait 4.2\n" + typed(cardKeys, 1234) +
-            "tap 310 98\nwait 6.2\n" + typed(cardKeys, price) + "tap 310 98\nwait 11\ntap 453 290\nwait 1.2\n");
+        run("tap 353 295\nwait 2.5\ndrag 599 316 288 127 0.5\nwait 4.2\n" + typedOn(cardKeys, 1234) +
+            "tap 310 98\nwait 6.2\n" + typedOn(cardKeys, price) + "tap 310 98\nwait 11\ntap 453 290\nwait 1.2\n");
         EXPECT_EQ(sceneName(), "LevelScreen");
         EXPECT_EQ(TotalBalance, 100 - price);
         EXPECT_EQ(CurrShopTotal, 0);
