@@ -1,6 +1,7 @@
 // The shops that hand over a picture in place of the shelf unit (a bag from a pile, a crate or a jar, or a book
-// standing in for its copy): every way a carried picture's drag can end, the dairy's stacks and piles with units
-// already in the cart, and the book shop's scroll against its tap on the checkout button.
+// standing in for its copy): every way a carried picture's drag can end, goods that stand again at every visit,
+// the dairy's stacks and piles with units already in the cart, the book shop's scroll against its tap on the
+// checkout button, and a bag or book of each shop through the till and a card payment.
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,32 @@ TEST_F(DragShopFixture, ACarriedPictureGoesIntoTheBagOrBackAsEachShopSendsIt) {
                 EXPECT_TRUE(this->shop()->cartSlots[1]->isVisible());
             }
         }
+    }
+}
+
+TEST_F(DragShopFixture, GoodsThatNeverRunOutStandAgainAtEveryVisit) {
+    struct Case {
+        ShopProfile (*profile)();
+        int kind;
+    } cases[] = {{&SpiceView::makeProfile, 5},
+                 {&SpiceView::makeProfile, 14},
+                 {&VegetablesView::makeProfile, 3},
+                 {&FruitView::makeProfile, 3},
+                 {&CandyShop::makeProfile, 3}};
+    for (const Case& c : cases) {
+        const ShopProfile shop = c.profile();
+        SCOPED_TRACE(shop.className + " " + std::to_string(c.kind));
+        // Two of the kind kept from an earlier visit, as after the receipt's add button.
+        visit(shop, 500, {{c.kind, 2}});
+        EXPECT_EQ(this->shop()->cartCount, 2);
+        EXPECT_TRUE(standsAt(unitPicture(shop, c.kind, 1), homeOf(shop, c.kind)));
+        if (!shop.shelf.tag.picture.empty()) {
+            EXPECT_EQ(tagText(c.kind), "$" + std::to_string(itemPrice[shop.level * 100 + c.kind]));
+        }
+        buy(shop, c.kind);
+        EXPECT_EQ(itemQuantity[shop.level * 100 + c.kind], 3);
+        EXPECT_TRUE(this->shop()->cartSlots[3]->isVisible()) << "the purchase takes the slot after the kept units";
+        EXPECT_FALSE(this->shop()->cartSlots[1]->isVisible()) << "no slot shows the kept units";
     }
 }
 
