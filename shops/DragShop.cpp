@@ -185,6 +185,9 @@ void DragShop::backKey() {
 }
 
 bool DragShop::pick(eng::Vec2 point) {
+    // A second finger takes nothing while one unit is carried, which would be left stranded (a book's copy gone
+    // from the shelf for the visit).
+    if (isDragging) return false;
     // A dimmed carried picture is still on its way: nothing is picked until it rests.
     if (dragProxy && dragProxy->getOpacity() != 255) return false;
     const Shelf::Unit picked = shelf.pickAt(this, point);

@@ -217,6 +217,17 @@ TEST_F(DragShopFixture, TheBookShopsPanelScrollsUnderAFingerAndAShortTouchOnTheB
     EXPECT_GE(panel->getPositionX(), -1000);
     EXPECT_EQ(panel->getPositionY(), 0);
 
+    // A second finger takes no other book while one is carried: both copies stand again after the drop.
+    const eng::Vec2 first = seenHome(19), second = seenHome(21);
+    down(first.x, first.y);
+    move(first.x + 50, first.y);
+    down(second.x, second.y, 1);
+    up(first.x + 50, first.y);
+    up(second.x, second.y, 1);
+    wait(0.4);
+    EXPECT_TRUE(standsAt("BookShop_object19_1.png", first));
+    EXPECT_TRUE(standsAt("BookShop_object21_1.png", second));
+
     // A copy of title 20 let go off the bag flies back to where it is seen.
     const eng::Vec2 seen = seenHome(20);
     drag(seen, {512, 650}, 0.3f);
