@@ -596,6 +596,7 @@ void CleaningLevel::tapBegan(const CleanStep& s, eng::Vec2 p) {
 void CleaningLevel::rubBegan(const CleanStep& s, eng::Vec2 p) {
     eng::Node* tool = node(s.tool);
     if (touchesLocked() || !tool || tool->getOpacity() != 255 || !holds(tool, p)) return;
+    if (s.idleToolOnly && tool->getNumberOfRunningActions() > 0) return;
     tool->stopAllActions();
     eng::audio().playEffect("tool_pick_up.mp3");
     cleaningSubStep = s.subStep;

@@ -138,6 +138,7 @@ struct CleanStep {
     bool soundOnlyOnTarget = false;
     std::vector<RubTarget> rubTargets{};
     float releaseDelay = 0.5f;  // before a released tool goes home
+    bool idleToolOnly = false;  // a tool still moving (coming in, going home) cannot be picked
 
     // Place.
     std::vector<PlaceGood> goods{};

@@ -88,6 +88,7 @@ CleanStep rub(int subStep, const std::string& tool, eng::Vec2 home, const char* 
     s.sound = sound;
     s.soundSeconds = 0.63f;
     s.releaseDelay = 0;
+    s.idleToolOnly = true;
     for (int i = 1; i <= 2; ++i) s.rubTargets.push_back({numbered(target, i), {-1, 1}});
     s.exit = {{.id = tool, .seconds = 1, .to = eng::Vec2{1500, home.y}}};
     return s;
