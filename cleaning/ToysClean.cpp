@@ -58,10 +58,13 @@ void addPictures(CleaningLevelData& d) {
     for (int t = 0; t < 4; ++t)
         p.push_back({.id = kToolIds[t], .file = kToolFiles[t], .at = kToolHomes[t] + kAway, .z = 7});
     p.push_back({.id = "binTarget", .file = "dot.png", .at = {881, 130}, .z = 2, .scale = 0.5f, .visible = false});
+    // The rubbish lies over the water stains, so it shows.
     const eng::Vec2 rubbish[] = {{418, 136}, {352, 64}, {674, 136}, {123, 285}, {283, 142}, {176, 62}};
     for (int i = 1; i <= 6; ++i)
-        p.push_back(
-            {.id = numbered("rubbish", i), .file = format("ToyShop_Dustbin_Dirt_%d.png", i), .at = rubbish[i - 1]});
+        p.push_back({.id = numbered("rubbish", i),
+                     .file = format("ToyShop_Dustbin_Dirt_%d.png", i),
+                     .at = rubbish[i - 1],
+                     .z = 6});
     p.push_back({.id = "water1", .file = "ToyShop_water_1.png", .at = {504, 79}, .z = 5});
     p.push_back({.id = "water2", .file = "ToyShop_water_2.png", .at = {196, 73}, .z = 5});
     // The dust and the spots lie over the goods, so they show.
@@ -213,7 +216,7 @@ void addCleaningSteps(std::vector<CleanStep>& steps) {
     bin.binTarget = "binTarget";
     bin.binArrowAt = {901, 155};
     bin.arrowRise = 35;
-    bin.pickZ = 3;
+    bin.pickZ = 8;
     bin.backToShelfHidden = false;
     bin.missLock = 0;
     bin.entry = {{.id = "bin", .delay = 0.2f, .seconds = 0.3f, .to = kToolHomes[0]}};
