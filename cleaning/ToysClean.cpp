@@ -274,24 +274,23 @@ void tightenScrews(CleaningLevel& level, eng::Vec2 p) {
         screw->runAction(eng::Repeat::create(eng::RotateTo::create(1, 720), 2));
         const unsigned loop = level.playLoop("Screwdriver.mp3");
         const eng::Vec2 at = level.scaled(kScrews[i]);
-        const std::vector<eng::Action*> turn{eng::DelayTime::create(0.1f),
-                                             eng::Place::create(level.scaled(kScrewWork[i])),
-                                             eng::DelayTime::create(2.1f),
-                                             eng::CallFunc::create([&level, loop, at] {
-                                                 if (level.particleLayer)
-                                                     level.particleLayer->showParticle(at, false, 0.2f);
-                                                 level.stopLoop(loop);
-                                                 ++level.doneCount;
-                                             }),
-                                             eng::FadeTo::create(0.5f, 255),
-                                             eng::MoveTo::create(0.5f, level.scaled(kHorseToolRest)),
-                                             eng::CallFunc::create([&level] {
-                                                 if (level.doneCount >= 2)
-                                                     level.finishStep();
-                                                 else
-                                                     level.ShowArrow();
-                                             })};
+        const std::vector<eng::Action*> turn{
+            eng::DelayTime::create(0.1f), eng::Place::create(level.scaled(kScrewWork[i])), eng::DelayTime::create(2.1f),
+            eng::FadeTo::create(0.5f, 255), eng::MoveTo::create(0.5f, level.scaled(kHorseToolRest))};
         tool->runAction(eng::Sequence::createWithList(turn));
+        // The count and the end check run on the level, not on the tool: the tool may be picked again on its
+        // way back, which stops its own actions.
+        level.after(2.2f, [&level, loop, at] {
+            if (level.particleLayer) level.particleLayer->showParticle(at, false, 0.2f);
+            level.stopLoop(loop);
+            ++level.doneCount;
+        });
+        level.after(3.2f, [&level] {
+            if (level.doneCount >= 2)
+                level.finishStep();
+            else if (!level.isHolding)
+                level.ShowArrow();
+        });
         return;
     }
 }

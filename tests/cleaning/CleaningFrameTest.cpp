@@ -410,3 +410,24 @@ TEST_F(CleaningFrame, ANewIceCreamLetGoOffItsSlotStaysThere) {
     wait(0.6);
     EXPECT_EQ(level->sprite("newIceCream2")->getScale(), 1) << "the next one comes";
 }
+
+TEST_F(CleaningFrame, TheScrewdriverPickedOnItsWayBackStillEndsTheHorse) {
+    const auto data = ToysClean::makeData();
+    openLevel("ToysClean", 10);
+    playUpTo(data, testing_support::stepIndex(data, cleaning::StepKind::Custom, 6));
+    auto* level = layer<ToysClean>();
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(level->isOpen("horsePopup"));
+    run("down 878 345\nmove 727 245\nup 727 245\nwait 3.4\ndown 878 345\nmove 489 244\nup 489 244\n");
+    wait(2.9);  // the second turn is over and the screwdriver is on its way back
+    const eng::Vec2 at = level->sprite("horseTool")->getPosition();
+    down(at.x, at.y);
+    move(at.x + 5, at.y);
+    EXPECT_TRUE(level->isHolding) << "picked again";
+    EXPECT_EQ(level->doneCount, 2) << "both screws counted once";
+    wait(1);
+    up(at.x + 5, at.y);
+    wait(2.5);
+    EXPECT_EQ(level->cleaningStep, 7) << "the horse is done and the train's step has come";
+    EXPECT_FALSE(level->isOpen("horsePopup"));
+}
