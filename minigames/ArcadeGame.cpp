@@ -47,9 +47,10 @@ bool ArcadeGame::build() {
 
     if (isTimed()) {
         clock = addScaled(profile_.clockPicture, profile_.clockAt, profile_.clockZ);
-        timeLabel = eng::Label::createWithTTF(std::to_string(profile_.seconds), "tt0144m_.ttf", 40);
+        timeLabel = eng::Label::createWithTTF(clockText(profile_.seconds), profile_.clockFont, profile_.clockFontSize);
+        timeLabel->setColor(profile_.clockColor);
         const eng::Size size = clock->getContentSize();
-        timeLabel->setPosition(size.width / 2 - 25, size.height / 2);
+        timeLabel->setPosition(size.width / 2 + profile_.clockTextOffset.x, size.height / 2 + profile_.clockTextOffset.y);
         clock->addChild(timeLabel);
         countdown = Countdown::create(profile_.seconds, [this](int left) { onTick(left); });
         addChild(countdown);
@@ -118,6 +119,7 @@ void ArcadeGame::openExitPopup() {
     // Over the result its own buttons are the way on: no exit popup once the round has ended.
     if (isExitShow || isGameOver || isInert(this)) return;
     if (countdown && !isHelpOpen) countdown->pause();
+    holdFalling(true);
     pauseForExit();
     PlayScene::openExitPopup(this, 101, [this] { resumeFromExit(); });
 }
@@ -126,7 +128,12 @@ void ArcadeGame::resumeFromExit() {
     // A round that ended behind the popup (a last throw landing) stays ended.
     if (isGameOver) return;
     if (countdown && !isHelpOpen) countdown->resume();
+    holdFalling(false);
     resumeAfterExit();
+}
+
+void ArcadeGame::holdFalling(bool hold) {
+    for (eng::Node* n : falling) hold ? n->pause() : n->resume();
 }
 
 void ArcadeGame::addCoins(int change) {

@@ -47,3 +47,25 @@ bool ArcadeFixture::exitPopupShown() const {
         if (dynamic_cast<ExitPopoupView*>(c)) return true;
     return false;
 }
+
+void ArcadeFixture::steerBag(bool wantCandies, double seconds) {
+    auto* g = layer<CatchingGame>();
+    ASSERT_NE(g, nullptr);
+    const float catchY = g->rules().bagAt.y + g->bagBack->getContentSize().height / 2 - 50;
+    float x = g->bagBack->getPositionX();
+    down(x, 300);
+    for (int frames = 0; frames < seconds * 60 && !g->isGameOver; ++frames) {
+        // The lowest faller still above the catch point, and whether it is one to catch.
+        eng::Sprite* next = nullptr;
+        for (int k = 1; k <= CatchingRules::Fallers; ++k) {
+            eng::Sprite* f = g->fallers[k];
+            if (f->getTag() <= 0 || f->getPositionY() < catchY - 45 || f->getPositionY() > 800) continue;
+            if (!next || f->getPositionY() < next->getPositionY()) next = f;
+        }
+        const bool wanted = next && g->rules().isCandy(next->getTag()) == wantCandies;
+        x = wanted ? next->getPositionX() : 250;  // 250 lies between two columns
+        move(x, 300);
+        frame();
+    }
+    up(x, 300);
+}

@@ -5,6 +5,7 @@
 
 #include "engine/Types.hpp"
 #include "minigames/ArcadeGame.hpp"
+#include "minigames/CatchingGame.hpp"
 #include "minigames/WhackAMolePlay.hpp"
 #include "tests/support/SceneFixture.hpp"
 
@@ -23,6 +24,12 @@ protected:
 
     // A raised animal of the shown kind, or null.
     static eng::Sprite* raisedShownAnimal(const WhackAMolePlay* g);
+
+    // A finger held on the screen slides the bag of a catching game under the next falling food it wants
+    // (candies, or the other foods) and parks it between the columns otherwise, until the round ends or the
+    // seconds have passed.
+    void steerBag(bool wantCandies, double seconds = 60);
+    void catchCandies() { steerBag(true); }
 
     ArcadeGame* arcade() const { return layer<ArcadeGame>(); }
     // An exit popup is on screen over the game.

@@ -1,4 +1,4 @@
-// The first five arcade games played from the mini-game strip: each scores by its own moves, ends by its own rule
+// The arcade games played from the mini-game strip (the two that no menu reaches opened by their class): each scores by its own moves, ends by its own rule
 // and pays its coins once; after the end nothing moves the round again.
 
 #include <string>
@@ -100,6 +100,9 @@ protected:
         {3, "MouthShootPlay", &ArcadeGames::playClown, "GAME OVER!", 100},
         {4, "WhackAMolePlay", &ArcadeGames::playAnimals, "TIME'S UP!", 20},
         {7, "BubbleGumContestPlay", &ArcadeGames::playGum, "TIME'S UP!", 20},
+        {9, "CandyView", &ArcadeGames::catchCandies, "TIME'S UP!", 10},
+        // Games no menu reaches (icon 0) are opened by their class.
+        {0, "HalloweenCandyCatch", &ArcadeGames::catchCandies, "TIME'S UP!", 5},
     };
 
     // Games whose last throw can land behind an exit popup.
@@ -139,7 +142,10 @@ protected:
 
     // Plays the round to its end and waits for the result popup; the coins won.
     int playToTheEnd(const GameCase& c) {
-        openFromStrip(c.icon);
+        if (c.icon > 0)
+            openFromStrip(c.icon);
+        else
+            open(c.className);
         EXPECT_EQ(sceneName(), c.className);
         closeHelp();
         (this->*c.play)();

@@ -31,8 +31,6 @@ const std::set<std::string> kUnbuilt = {
     "FruitCutPlay",
     "RocketShipPlay",
     "DuckHuntingPlay",
-    "CandyView",
-    "HalloweenCandyCatch",
     "HalloweenBubblePop",
     "VendingView",
     "TillomatHiddenObjects",
