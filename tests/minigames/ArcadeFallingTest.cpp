@@ -1,10 +1,12 @@
 // The games with falling objects: how their rounds end, what a catch does, and the fallers standing still
 // behind the exit popup and the help and going on from exactly where they stood.
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "minigames/CandyView.hpp"
+#include "minigames/HalloweenBubblePop.hpp"
 #include "minigames/HalloweenCandyCatch.hpp"
 #include "shell/GameState.hpp"
 #include "shell/LevelCompletePopUp.hpp"
@@ -119,4 +121,34 @@ TEST_F(ArcadeFalling, TheHelpButtonHoldsTheFallersUntilItsCloseTarget) {
     tap({855, 613});
     wait(0.3);
     EXPECT_NE(positions(g->falling), held);
+}
+
+// The last second still pops; once the countdown reads 0 a tap scores nothing, so no coin carries over.
+TEST_F(ArcadeFalling, BubblesPayHalfAndATapAfterTheTimeIsUpScoresNothing) {
+    open("HalloweenBubblePop");
+    auto* g = layer<HalloweenBubblePop>();
+    closeHelp();
+    wait(3);
+    EXPECT_FALSE(g->isTimerStarted()) << "no countdown before the first pop";
+    int popped = popBubbles(0.1);
+    ASSERT_EQ(popped, 1);
+    EXPECT_TRUE(g->isTimerStarted());
+    while (g->secondsLeft() > 1) popped += popBubbles(0.5);
+    popped += popBubbles(0.4, 5);
+    ASSERT_EQ(g->secondsLeft(), 1);
+    ASSERT_FALSE(g->isGameOver);
+    EXPECT_EQ(coinpoints, popped);
+    char shown[24];
+    std::snprintf(shown, sizeof shown, "SCORE:%04d", popped);
+    EXPECT_EQ(g->scoreLabel->getString(), shown) << "the full count during play";
+    for (int i = 0; i < 60 && !g->isGameOver; ++i) frame();
+    ASSERT_TRUE(g->isGameOver);
+    const int paid = popped / 2;
+    EXPECT_EQ(coinpoints, paid);
+    for (int k = 1; k <= HalloweenBubblePop::Bubbles; ++k) tap(g->bubbles[k]->getPosition());
+    EXPECT_EQ(coinpoints, paid);
+    wait(1.1);
+    EXPECT_EQ(g->completePopup->coinsLabel->getString(), "YOU HAVE COLLECTED " + std::to_string(paid) + " COINS");
+    EXPECT_EQ(TotalBalance, paid);
+    EXPECT_EQ(coinpoints, 0);
 }

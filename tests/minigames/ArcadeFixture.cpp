@@ -1,5 +1,6 @@
 #include "tests/minigames/ArcadeFixture.hpp"
 
+#include "minigames/HalloweenBubblePop.hpp"
 #include "shell/ExitPopoupView.hpp"
 #include "shell/GameState.hpp"
 
@@ -68,4 +69,22 @@ void ArcadeFixture::steerBag(bool wantCandies, double seconds) {
         frame();
     }
     up(x, 300);
+}
+
+int ArcadeFixture::popBubbles(double seconds, int everyFrames) {
+    auto* g = layer<HalloweenBubblePop>();
+    int popped = 0;
+    for (int frames = 0; frames < seconds * 60 && !g->isGameOver; ++frames) {
+        if (frames % everyFrames == 0) {
+            for (eng::Sprite* b : g->bubbles) {
+                if (b && b->getScale() == 1) {
+                    tap(b->getPosition());
+                    ++popped;
+                    break;
+                }
+            }
+        }
+        frame();
+    }
+    return popped;
 }

@@ -31,6 +31,11 @@ protected:
     void steerBag(bool wantCandies, double seconds = 60);
     void catchCandies() { steerBag(true); }
 
+    // Taps a bubble that has grown back, every so many frames, until the round ends or the seconds have passed;
+    // the bubbles popped.
+    int popBubbles(double seconds = 60, int everyFrames = 20);
+    void popUntilTheEnd() { popBubbles(); }
+
     ArcadeGame* arcade() const { return layer<ArcadeGame>(); }
     // An exit popup is on screen over the game.
     bool exitPopupShown() const;

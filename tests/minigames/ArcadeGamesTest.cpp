@@ -103,6 +103,7 @@ protected:
         {9, "CandyView", &ArcadeGames::catchCandies, "TIME'S UP!", 10},
         // Games no menu reaches (icon 0) are opened by their class.
         {0, "HalloweenCandyCatch", &ArcadeGames::catchCandies, "TIME'S UP!", 5},
+        {0, "HalloweenBubblePop", &ArcadeGames::popUntilTheEnd, "TIME'S UP!", 20},
     };
 
     // Games whose last throw can land behind an exit popup.

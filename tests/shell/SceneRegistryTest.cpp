@@ -31,7 +31,6 @@ const std::set<std::string> kUnbuilt = {
     "FruitCutPlay",
     "RocketShipPlay",
     "DuckHuntingPlay",
-    "HalloweenBubblePop",
     "VendingView",
     "TillomatHiddenObjects",
 };
