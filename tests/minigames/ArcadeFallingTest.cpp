@@ -8,6 +8,7 @@
 #include "minigames/CandyView.hpp"
 #include "minigames/HalloweenBubblePop.hpp"
 #include "minigames/HalloweenCandyCatch.hpp"
+#include "minigames/RocketShipPlay.hpp"
 #include "shell/GameState.hpp"
 #include "shell/LevelCompletePopUp.hpp"
 #include "tests/minigames/ArcadeFixture.hpp"
@@ -86,13 +87,14 @@ TEST_F(ArcadeFalling, HalloweenSweetsCostAPointNeverBelowZeroAndOnlyTheTimeEnds)
 
 // Behind the exit popup the fallers stand exactly where they were; the popup's no sets them going again.
 TEST_F(ArcadeFalling, FallersStandStillBehindTheExitPopupAndResumeOnItsNo) {
-    for (const char* game : {"CandyView", "HalloweenCandyCatch"}) {
+    for (const char* game : {"CandyView", "HalloweenCandyCatch", "RocketShipPlay"}) {
         SCOPED_TRACE(game);
         open(game);
         closeHelp();
+        tap({512, 384});  // the rocket's Play; nothing in the catching games
         wait(3);
         ArcadeGame* g = arcade();
-        ASSERT_EQ(g->falling.size(), 12u);
+        ASSERT_FALSE(g->falling.empty());
         backKey();
         ASSERT_TRUE(exitPopupShown());
         const auto held = positions(g->falling);
@@ -151,4 +153,46 @@ TEST_F(ArcadeFalling, BubblesPayHalfAndATapAfterTheTimeIsUpScoresNothing) {
     EXPECT_EQ(g->completePopup->coinsLabel->getString(), "YOU HAVE COLLECTED " + std::to_string(paid) + " COINS");
     EXPECT_EQ(TotalBalance, paid);
     EXPECT_EQ(coinpoints, 0);
+}
+
+TEST_F(ArcadeFalling, RocketStartsWithPlayAndLosesItsLivesToMeteorites) {
+    openFromStrip(6);
+    auto* g = layer<RocketShipPlay>();
+    wait(1.2);
+    tap({512, 384});  // under the help that opened by itself
+    EXPECT_FALSE(g->isTimerStarted());
+    EXPECT_EQ(g->timeLabel->getString(), "0:30");
+    closeHelp();
+    wait(2);
+    EXPECT_FALSE(g->isTimerStarted()) << "the countdown waits for Play";
+    tap({512, 384});
+    EXPECT_TRUE(g->isTimerStarted());
+    wait(1.1);
+    EXPECT_EQ(g->timeLabel->getString(), "0:29");
+
+    // The help holds the drops and the countdown; the exit popup's no sets the drops going, not the clock.
+    wait(2);
+    tap(g->helpButton->getPosition());
+    wait(0.6);
+    const int seconds = g->secondsLeft();
+    backKey();
+    tap({910, 115});
+    const eng::Vec2 at = g->fallingObjects[1]->getPosition();
+    wait(1);
+    EXPECT_NE(g->fallingObjects[1]->getPosition(), at);
+    EXPECT_EQ(g->secondsLeft(), seconds);
+    tap({855, 613});
+    wait(1.1);
+    EXPECT_LT(g->secondsLeft(), seconds);
+
+    flyRocket(false);
+    ASSERT_TRUE(g->isGameOver);
+    EXPECT_EQ(g->livesLeft, 0);
+    EXPECT_EQ(g->livesLabel->getString(), "0");
+    EXPECT_GT(g->secondsLeft(), 0);
+    EXPECT_EQ(g->rocket->getOpacity(), 0) << "exploded";
+    const int won = coinpoints;
+    wait(2.1);
+    EXPECT_EQ(resultTitle(), "LIVES OVER!");
+    EXPECT_EQ(TotalBalance, won);
 }

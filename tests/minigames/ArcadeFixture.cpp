@@ -1,6 +1,9 @@
 #include "tests/minigames/ArcadeFixture.hpp"
 
+#include <cmath>
+
 #include "minigames/HalloweenBubblePop.hpp"
+#include "minigames/RocketShipPlay.hpp"
 #include "shell/ExitPopoupView.hpp"
 #include "shell/GameState.hpp"
 
@@ -87,4 +90,54 @@ int ArcadeFixture::popBubbles(double seconds, int everyFrames) {
         frame();
     }
     return popped;
+}
+
+void ArcadeFixture::flyRocket(bool wantCoins, double seconds) {
+    auto* g = layer<RocketShipPlay>();
+    ASSERT_NE(g, nullptr);
+    if (!g->isTimerStarted()) {
+        tap({512, 384});
+        wait(1.1);
+    }
+    // A meteorite close to the rocket's height near x (none counts when meteorites are wanted).
+    auto danger = [&](float x) {
+        for (int n = 1; n <= RocketShipRules::Slots && wantCoins; ++n) {
+            eng::Sprite* s = g->fallingObjects[n];
+            const float reach = 44 + s->getContentSize().height / 2 * s->getScaleY() + 12;
+            if (s->getTag() == RocketShipRules::Meteor && s->getPositionY() > 0 && s->getPositionY() < 320 &&
+                std::abs(s->getPositionX() - x) < reach)
+                return true;
+        }
+        return false;
+    };
+    float x = g->rocket->getPositionX();
+    down(x, RocketShipRules::RocketY);
+    for (int frames = 0; frames < seconds * 60 && !g->isGameOver; ++frames) {
+        eng::Sprite* next = nullptr;
+        for (int n = 1; n <= RocketShipRules::Slots; ++n) {
+            eng::Sprite* s = g->fallingObjects[n];
+            const int wanted = wantCoins ? RocketShipRules::Coin : RocketShipRules::Meteor;
+            if (s->getTag() != wanted || s->getScaleY() == 0 || s->getPositionY() < 60 ||
+                s->getPositionY() > 500 || danger(s->getPositionX()))
+                continue;
+            if (!next || s->getPositionY() < next->getPositionY()) next = s;
+        }
+        if (next) {
+            x = next->getPositionX();
+        } else if (danger(x)) {
+            for (float d = 16; d < 1024; d += 16) {
+                if (x - d > 0 && !danger(x - d)) {
+                    x -= d;
+                    break;
+                }
+                if (x + d < 1024 && !danger(x + d)) {
+                    x += d;
+                    break;
+                }
+            }
+        }
+        move(x, RocketShipRules::RocketY);
+        frame();
+    }
+    up(x, RocketShipRules::RocketY);
 }

@@ -36,6 +36,11 @@ protected:
     int popBubbles(double seconds = 60, int everyFrames = 20);
     void popUntilTheEnd() { popBubbles(); }
 
+    // Presses Play, then drags the rocket under the lowest coin (or meteorite) falling towards it, until the
+    // round ends or the seconds have passed.
+    void flyRocket(bool wantCoins, double seconds = 60);
+    void flyToCoins() { flyRocket(true); }
+
     ArcadeGame* arcade() const { return layer<ArcadeGame>(); }
     // An exit popup is on screen over the game.
     bool exitPopupShown() const;

@@ -99,6 +99,7 @@ protected:
         {2, "ArrowThrowPlay", &ArcadeGames::playWheel, "GAME OVER!", 0},
         {3, "MouthShootPlay", &ArcadeGames::playClown, "GAME OVER!", 100},
         {4, "WhackAMolePlay", &ArcadeGames::playAnimals, "TIME'S UP!", 20},
+        {6, "RocketShipPlay", &ArcadeGames::flyToCoins, "TIME'S UP!", 20},
         {7, "BubbleGumContestPlay", &ArcadeGames::playGum, "TIME'S UP!", 20},
         {9, "CandyView", &ArcadeGames::catchCandies, "TIME'S UP!", 10},
         // Games no menu reaches (icon 0) are opened by their class.

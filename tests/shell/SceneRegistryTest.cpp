@@ -29,7 +29,6 @@ const std::set<std::string> kUnbuilt = {
     "CupCakeShopClean",
     // Mini-games and side games.
     "FruitCutPlay",
-    "RocketShipPlay",
     "DuckHuntingPlay",
     "VendingView",
     "TillomatHiddenObjects",
