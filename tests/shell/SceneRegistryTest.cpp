@@ -30,8 +30,6 @@ const std::set<std::string> kUnbuilt = {
     // Mini-games and side games.
     "FruitCutPlay",
     "DuckHuntingPlay",
-    "VendingView",
-    "TillomatHiddenObjects",
 };
 
 // What the scenes name when they switch: the menus, the checkout and the side entries.
