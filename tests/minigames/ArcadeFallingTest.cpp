@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Action.hpp"
 #include "minigames/CandyView.hpp"
+#include "minigames/FruitCutPlay.hpp"
 #include "minigames/HalloweenBubblePop.hpp"
 #include "minigames/HalloweenCandyCatch.hpp"
 #include "minigames/RocketShipPlay.hpp"
@@ -195,4 +197,51 @@ TEST_F(ArcadeFalling, RocketStartsWithPlayAndLosesItsLivesToMeteorites) {
     wait(2.1);
     EXPECT_EQ(resultTitle(), "LIVES OVER!");
     EXPECT_EQ(TotalBalance, won);
+}
+
+// Fruits held in place for a strike: busy with a long wait, so the re-roll leaves them where they are.
+static void holdAt(eng::Sprite* f, eng::Vec2 p, int kind) {
+    f->stopAllActions();
+    f->setTag(kind);
+    f->setOpacity(255);
+    f->setPosition(p);
+    f->runAction(eng::DelayTime::create(30));
+}
+
+TEST_F(ArcadeFalling, FruitSwipesCutEveryFruitTheyCrossAndABombCostsALifeEvenAtZeroCoins) {
+    open("FruitCutPlay");
+    auto* g = layer<FruitCutPlay>();
+    for (eng::Sprite* f : g->fruits) EXPECT_NE(f->getTag(), FruitCutRules::Bomb) << "the first set holds no bombs";
+    closeHelp();
+    for (eng::Sprite* f : g->fruits) holdAt(f, {2000, 2000}, 1);  // the rest out of the way
+    holdAt(g->fruits[30], {512, 300}, FruitCutRules::Bomb);
+    tap({512, 300});
+    EXPECT_EQ(g->livesLeft, 2);
+    EXPECT_EQ(coinpoints, 0);
+    EXPECT_EQ(g->coinLabel->getString(), "0000");
+    tap({512, 300});  // exploding: it cannot be struck again
+    EXPECT_EQ(g->livesLeft, 2);
+    wait(1.1);
+    EXPECT_EQ(g->lifeIcons[2]->getScale(), 0) << "the right icon goes first";
+    EXPECT_EQ(g->lifeIcons[1]->getScale(), 1);
+
+    for (int i : {31, 32, 33}) holdAt(g->fruits[i], {300.0f + 200 * (i - 31), 450}, 1 + i % 12);
+    drag({200, 450}, {800, 450}, 0.3f);
+    EXPECT_EQ(coinpoints, 3 * FruitCutRules::pointsPerFruit);
+    for (int i : {31, 32, 33}) EXPECT_EQ(g->fruits[i]->getOpacity(), 0);
+    tap({300, 450});  // a cut fruit flies on unseen and cannot be cut again
+    EXPECT_EQ(coinpoints, 6);
+
+    // The exit popup stops nothing: the fruits fly on behind it.
+    for (eng::Sprite* f : g->fruits) f->stopAllActions();
+    wait(3);
+    backKey();
+    ASSERT_TRUE(exitPopupShown());
+    std::vector<eng::Node*> flying;
+    for (eng::Sprite* f : g->fruits)
+        if (f->getPositionY() > 0 && f->getPositionY() < 768) flying.push_back(f);
+    const auto before = positions(flying);
+    wait(0.2);
+    ASSERT_FALSE(flying.empty());
+    EXPECT_NE(positions(flying), before);
 }

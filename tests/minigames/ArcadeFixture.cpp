@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "minigames/FruitCutPlay.hpp"
 #include "minigames/HalloweenBubblePop.hpp"
 #include "minigames/RocketShipPlay.hpp"
 #include "shell/ExitPopoupView.hpp"
@@ -80,7 +81,9 @@ int ArcadeFixture::popBubbles(double seconds, int everyFrames) {
     for (int frames = 0; frames < seconds * 60 && !g->isGameOver; ++frames) {
         if (frames % everyFrames == 0) {
             for (eng::Sprite* b : g->bubbles) {
-                if (b && b->getScale() == 1) {
+                // Clear of the back and help buttons and of where the exit popup's buttons would be.
+                const eng::Vec2 at = b ? b->getPosition() : eng::Vec2{};
+                if (b && b->getScale() == 1 && at.x > 150 && at.x < 900 && at.y > 180 && at.y < 560) {
                     tap(b->getPosition());
                     ++popped;
                     break;
@@ -140,4 +143,21 @@ void ArcadeFixture::flyRocket(bool wantCoins, double seconds) {
         frame();
     }
     up(x, RocketShipRules::RocketY);
+}
+
+void ArcadeFixture::strikeFruits(double fruitSeconds, double seconds) {
+    auto* g = layer<FruitCutPlay>();
+    ASSERT_NE(g, nullptr);
+    for (int frames = 0; frames < seconds * 60 && !g->isGameOver; ++frames) {
+        const bool bombs = frames >= fruitSeconds * 60;
+        for (eng::Sprite* f : g->fruits) {
+            const eng::Vec2 p = f->getPosition();
+            // Clear of the back and help buttons and of where the exit popup's buttons would be.
+            if (f->getOpacity() != 255 || p.y < 180 || p.y > 560 || p.x < 150 || p.x > 900) continue;
+            if ((f->getTag() == FruitCutRules::Bomb) != bombs) continue;
+            tap(p);
+            break;
+        }
+        frame();
+    }
 }

@@ -41,6 +41,11 @@ protected:
     void flyRocket(bool wantCoins, double seconds = 60);
     void flyToCoins() { flyRocket(true); }
 
+    // Taps each fruit flying on screen; bombs only once the fruit seconds have passed (and never before), until
+    // the round ends or the seconds have passed.
+    void strikeFruits(double fruitSeconds, double seconds = 90);
+    void cutThenBombs() { strikeFruits(10); }
+
     ArcadeGame* arcade() const { return layer<ArcadeGame>(); }
     // An exit popup is on screen over the game.
     bool exitPopupShown() const;

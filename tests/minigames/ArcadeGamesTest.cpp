@@ -99,6 +99,7 @@ protected:
         {2, "ArrowThrowPlay", &ArcadeGames::playWheel, "GAME OVER!", 0},
         {3, "MouthShootPlay", &ArcadeGames::playClown, "GAME OVER!", 100},
         {4, "WhackAMolePlay", &ArcadeGames::playAnimals, "TIME'S UP!", 20},
+        {5, "FruitCutPlay", &ArcadeGames::cutThenBombs, "LIVES OVER!", 10},
         {6, "RocketShipPlay", &ArcadeGames::flyToCoins, "TIME'S UP!", 20},
         {7, "BubbleGumContestPlay", &ArcadeGames::playGum, "TIME'S UP!", 20},
         {9, "CandyView", &ArcadeGames::catchCandies, "TIME'S UP!", 10},

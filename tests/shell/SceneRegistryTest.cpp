@@ -28,7 +28,6 @@ const std::set<std::string> kUnbuilt = {
     "CandyShopClean",
     "CupCakeShopClean",
     // Mini-games and side games.
-    "FruitCutPlay",
     "DuckHuntingPlay",
 };
 
