@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "minigames/DuckHuntingPlay.hpp"
 #include "minigames/FruitCutPlay.hpp"
 #include "minigames/HalloweenBubblePop.hpp"
 #include "minigames/RocketShipPlay.hpp"
@@ -160,4 +161,42 @@ void ArcadeFixture::strikeFruits(double fruitSeconds, double seconds) {
         }
         frame();
     }
+}
+
+void ArcadeFixture::craneDucks(int wanted, double seconds) {
+    auto* g = layer<DuckHuntingPlay>();
+    ASSERT_NE(g, nullptr);
+    const eng::Vec2 arrows[4] = {{600, 185}, {710, 185}, {350, 185}, {475, 185}};  // left, right, up, down
+    auto caught = [&] {
+        int n = 0;
+        for (int k = 1; k <= DuckHuntingRules::Ducks; ++k) n += g->ducks[k]->getTag() == DuckHuntingRules::Caught;
+        return n;
+    };
+    int held = -1;
+    for (int frames = 0; frames < seconds * 60 && !g->isGameOver && caught() < wanted; ++frames) {
+        if (g->isCatching) {
+            if (held >= 0) up(arrows[held].x, arrows[held].y);
+            held = -1;
+            frame();
+            continue;
+        }
+        const eng::Vec2 hook = g->hook->getPosition();
+        eng::Sprite* head = nullptr;
+        for (int k = 1; k <= g->activeDucks; ++k) {
+            if (g->ducks[k]->getTag() == DuckHuntingRules::Caught) continue;
+            if (!head || g->duckHeads[k]->getPosition().distance(hook) < head->getPosition().distance(hook))
+                head = g->duckHeads[k];
+        }
+        if (head) {
+            const eng::Vec2 d = head->getPosition() - hook;
+            const int way = std::abs(d.x) > 6 ? (d.x < 0 ? 0 : 1) : (d.y > 0 ? 2 : 3);
+            if (held < 0)
+                down(arrows[way].x, arrows[way].y);
+            else if (way != held)
+                move(arrows[way].x, arrows[way].y);
+            held = way;
+        }
+        frame();
+    }
+    if (held >= 0) up(arrows[held].x, arrows[held].y);
 }

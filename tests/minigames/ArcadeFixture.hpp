@@ -46,6 +46,11 @@ protected:
     void strikeFruits(double fruitSeconds, double seconds = 90);
     void cutThenBombs() { strikeFruits(10); }
 
+    // Holds the arrow that brings the crane's hook nearer the nearest duck's head, lifting the finger while a
+    // catch is carried, until the round ends, so many ducks are caught or the seconds have passed.
+    void craneDucks(int ducks = 10, double seconds = 60);
+    void catchAllDucks() { craneDucks(); }
+
     ArcadeGame* arcade() const { return layer<ArcadeGame>(); }
     // An exit popup is on screen over the game.
     bool exitPopupShown() const;

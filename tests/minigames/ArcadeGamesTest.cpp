@@ -102,6 +102,7 @@ protected:
         {5, "FruitCutPlay", &ArcadeGames::cutThenBombs, "LIVES OVER!", 10},
         {6, "RocketShipPlay", &ArcadeGames::flyToCoins, "TIME'S UP!", 20},
         {7, "BubbleGumContestPlay", &ArcadeGames::playGum, "TIME'S UP!", 20},
+        {8, "DuckHuntingPlay", &ArcadeGames::catchAllDucks, "GAME OVER!", 50},
         {9, "CandyView", &ArcadeGames::catchCandies, "TIME'S UP!", 10},
         // Games no menu reaches (icon 0) are opened by their class.
         {0, "HalloweenCandyCatch", &ArcadeGames::catchCandies, "TIME'S UP!", 5},

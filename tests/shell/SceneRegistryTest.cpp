@@ -28,7 +28,6 @@ const std::set<std::string> kUnbuilt = {
     "CandyShopClean",
     "CupCakeShopClean",
     // Mini-games and side games.
-    "DuckHuntingPlay",
 };
 
 // What the scenes name when they switch: the menus, the checkout and the side entries.
