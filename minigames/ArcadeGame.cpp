@@ -1,6 +1,8 @@
 #include "minigames/ArcadeGame.hpp"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
@@ -50,7 +52,8 @@ bool ArcadeGame::build() {
         timeLabel = eng::Label::createWithTTF(clockText(profile_.seconds), profile_.clockFont, profile_.clockFontSize);
         timeLabel->setColor(profile_.clockColor);
         const eng::Size size = clock->getContentSize();
-        timeLabel->setPosition(size.width / 2 + profile_.clockTextOffset.x, size.height / 2 + profile_.clockTextOffset.y);
+        timeLabel->setPosition(size.width / 2 + profile_.clockTextOffset.x,
+                               size.height / 2 + profile_.clockTextOffset.y);
         clock->addChild(timeLabel);
         countdown = Countdown::create(profile_.seconds, [this](int left) { onTick(left); });
         addChild(countdown);
@@ -134,6 +137,13 @@ void ArcadeGame::resumeFromExit() {
 
 void ArcadeGame::holdFalling(bool hold) {
     for (eng::Node* n : falling) hold ? n->pause() : n->resume();
+}
+
+eng::Action* ArcadeGame::blast(eng::Vec2 away) {
+    std::vector<std::string> frames;
+    for (int f = 1; f <= 9; ++f) frames.push_back("Bomb_Animate_" + std::to_string(f) + ".png");
+    return eng::Sequence::create(eng::Animate::create(eng::Animation::create(frames, 0.05f)), eng::FadeTo::create(0, 0),
+                                 eng::Place::create(away));
 }
 
 void ArcadeGame::addCoins(int change) {

@@ -80,6 +80,8 @@ protected:
     void endGame(int reason, float delay);
     // Pauses (true) or resumes the falling objects.
     void holdFalling(bool hold);
+    // A bomb's blast run on a sprite: the nine blast pictures once, 0.05 s each, then transparent and moved away.
+    static eng::Action* blast(eng::Vec2 away);
 
 private:
     void openExitPopup();

@@ -17,9 +17,9 @@ const ArcadeProfile CandyView::Profile{
     .helpButtonPicture = "CandyCatch_HelpPanal.png",
     .helpButtonAt = {960, 520},
     .helpButtonZ = Top,
-    .help = arcadeHelp("CandyCatch_HintPopup.png",
-                       "Catch Candies To Get Points, If You Catch Any Other Food You will Lose One Life", 22,
-                       {499, 137}),
+    .help =
+        arcadeHelp("CandyCatch_HintPopup.png",
+                   "Catch Candies To Get Points, If You Catch Any Other Food You will Lose One Life", 22, {499, 137}),
     .backBeforeHelp = true,
     .hasCoinPanel = false,
     .clockPicture = "CandyCatch_TimePanal.png",

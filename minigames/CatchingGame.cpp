@@ -56,14 +56,13 @@ void CatchingGame::setKind(int k, int kind) {
 void CatchingGame::fall(int k) {
     const CatchingRules::Faller& f = CatchingRules::Table[k - 1];
     eng::Sprite* s = fallers[k];
-    s->runAction(eng::Sequence::create(
-        eng::DelayTime::create(caughtOnce_[k] ? f.afterCatchDelay : f.firstDelay),
-        eng::MoveTo::create(CatchingRules::FallSeconds, at(f.x, CatchingRules::BottomY)),
-        eng::Place::create(at(f.x, f.restartY)), eng::CallFunc::create([this, k] {
-            setKind(k, eng::randomInt(1, rules_.kinds));
-            fallers[k]->setLocalZOrder(12);
-            fall(k);
-        })));
+    s->runAction(eng::Sequence::create(eng::DelayTime::create(caughtOnce_[k] ? f.afterCatchDelay : f.firstDelay),
+                                       eng::MoveTo::create(CatchingRules::FallSeconds, at(f.x, CatchingRules::BottomY)),
+                                       eng::Place::create(at(f.x, f.restartY)), eng::CallFunc::create([this, k] {
+                                           setKind(k, eng::randomInt(1, rules_.kinds));
+                                           fallers[k]->setLocalZOrder(12);
+                                           fall(k);
+                                       })));
 }
 
 void CatchingGame::update(float) {
@@ -90,7 +89,8 @@ void CatchingGame::catchFaller(int k) {
             return;
         }
         eng::Sprite* icon = lifeIcons[livesLeft - 1];
-        icon->runAction(eng::Sequence::create(eng::JumpBy::create(0.5, {0, -100 * sy}, 50, 1), eng::FadeOut::create(0.2)));
+        icon->runAction(
+            eng::Sequence::create(eng::JumpBy::create(0.5, {0, -100 * sy}, 50, 1), eng::FadeOut::create(0.2)));
         livesLeft -= 1;
     }
     score = rules_.scoreAfter(score, kind);

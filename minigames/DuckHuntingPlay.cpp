@@ -189,9 +189,8 @@ void DuckHuntingPlay::catchDuck(int k) {
     duck->setTag(Rules::Caught);
     hook->runAction(eng::Sequence::create(
         eng::MoveTo::create(1, at(Rules::OverBucket)),
-        eng::CallFunc::create([this] { crane->setTexture("HuntingDuck_Crane_open.png"); }),
-        eng::DelayTime::create(0.5), eng::MoveTo::create(1, at(Rules::HookHome)),
-        eng::CallFunc::create([this] { isCatching = false; })));
+        eng::CallFunc::create([this] { crane->setTexture("HuntingDuck_Crane_open.png"); }), eng::DelayTime::create(0.5),
+        eng::MoveTo::create(1, at(Rules::HookHome)), eng::CallFunc::create([this] { isCatching = false; })));
     duck->runAction(eng::Sequence::create(eng::MoveTo::create(1, at(Rules::OverBucket)),
                                           eng::MoveTo::create(0.5, at(Rules::InBucket)), eng::ScaleTo::create(0, 0)));
     head->runAction(eng::Sequence::create(eng::MoveTo::create(1, at(Rules::OverBucket)),

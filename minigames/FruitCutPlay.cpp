@@ -37,7 +37,8 @@ TILLOMAT_REGISTER_SCENE(FruitCutPlay);
 void FruitCutPlay::buildPlay() {
     addScaled("FruitCutPlay_Bg.png", {512, 384});
     addScaled("FruitCutPlay_LifeBar.png", {82, 540});
-    for (int i = 0; i < FruitCutRules::Lives; ++i) lifeIcons[i] = addScaled("FruitCutPlay_Life.png", FruitCutRules::LifeIcons[i]);
+    for (int i = 0; i < FruitCutRules::Lives; ++i)
+        lifeIcons[i] = addScaled("FruitCutPlay_Life.png", FruitCutRules::LifeIcons[i]);
     for (int i = 0; i < FruitCutRules::Fruits; ++i) {
         fruits[i] = addScaled(fruitPicture(1, 1), {0, 0}, 2);
         // The first set holds no bombs.
@@ -47,8 +48,7 @@ void FruitCutPlay::buildPlay() {
     launch();
     runAction(eng::Sequence::create(
         eng::DelayTime::create(FruitCutRules::CycleStep), eng::CallFunc::create([this] { reroll(); }),
-        eng::DelayTime::create(FruitCutRules::CycleStep),
-        eng::CallFunc::create([this] {
+        eng::DelayTime::create(FruitCutRules::CycleStep), eng::CallFunc::create([this] {
             runAction(eng::RepeatForever::create(eng::Sequence::create(
                 eng::CallFunc::create([this] { launch(); }), eng::DelayTime::create(FruitCutRules::CycleStep),
                 eng::CallFunc::create([this] { reroll(); }), eng::DelayTime::create(FruitCutRules::CycleStep))));
@@ -56,8 +56,8 @@ void FruitCutPlay::buildPlay() {
 }
 
 void FruitCutPlay::decorateHelp() {
-    auto* second = eng::Label::createWithTTF("Do not Swipe The Bomb, Your Lives Will Be Lost", "GothamMedium_0.ttf",
-                                             20, {292, 66}, eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
+    auto* second = eng::Label::createWithTTF("Do not Swipe The Bomb, Your Lives Will Be Lost", "GothamMedium_0.ttf", 20,
+                                             {292, 66}, eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
     second->setPosition(668, 133);
     helpPanel->addChild(second);
 }
@@ -94,9 +94,8 @@ void FruitCutPlay::launch() {
         }
         f->runAction(eng::Sequence::create(eng::DelayTime::create(waveDelay), toss));
         if (f->getTag() == FruitCutRules::Bomb) {
-            f->runAction(eng::RepeatForever::create(eng::Animate::create(
-                eng::Animation::create({fruitPicture(FruitCutRules::Bomb, 1), fruitPicture(FruitCutRules::Bomb, 2)},
-                                       0.1f))));
+            f->runAction(eng::RepeatForever::create(eng::Animate::create(eng::Animation::create(
+                {fruitPicture(FruitCutRules::Bomb, 1), fruitPicture(FruitCutRules::Bomb, 2)}, 0.1f))));
             f->setLocalZOrder(2);
             fuseSounds[i] = eng::audio().playEffect("FuseSound.mp3");
         }
@@ -115,8 +114,8 @@ void FruitCutPlay::reroll() {
         eng::Sprite* f = fruits[i];
         const int running = f->getNumberOfRunningActions();
         // Idle, or gone and only finishing its unseen flight or explosion, or a bomb whose flight is over.
-        const bool free = running == 0 || (running == 1 && (f->getTag() == FruitCutRules::Gone ||
-                                                            f->getTag() == FruitCutRules::Bomb));
+        const bool free = running == 0 ||
+                          (running == 1 && (f->getTag() == FruitCutRules::Gone || f->getTag() == FruitCutRules::Bomb));
         if (!free) continue;
         f->stopAllActions();
         place(i, FruitCutRules::kindOf(eng::randomInt(1, 14)));
@@ -169,10 +168,7 @@ void FruitCutPlay::explode(int i) {
     eng::Sprite* f = fruits[i];
     f->stopAllActions();
     f->setOpacity(250);
-    std::vector<std::string> frames;
-    for (int k = 1; k <= 9; ++k) frames.push_back("Bomb_Animate_" + std::to_string(k) + ".png");
-    f->runAction(eng::Sequence::create(eng::Animate::create(eng::Animation::create(frames, 0.05f)),
-                                       eng::FadeTo::create(0, 0), eng::Place::create(at(1500, 1500))));
+    f->runAction(blast(at(1500, 1500)));
     f->setTag(FruitCutRules::Gone);
     eng::audio().stopEffect(fuseSounds[i]);
     eng::audio().playEffect("bomb_1.mp3");

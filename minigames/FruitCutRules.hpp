@@ -11,7 +11,7 @@ public:
     static constexpr int Gone = -1;  // the tag of a fruit cut or a bomb exploded
     static constexpr int pointsPerFruit = 2;
     static constexpr int bombPenalty = 5;
-    static constexpr float WaveGap = 0.25f;  // between the fruits of one wave
+    static constexpr float WaveGap = 0.25f;   // between the fruits of one wave
     static constexpr float CycleStep = 0.5f;  // launch, 0.5 s, re-roll, 0.5 s, launch ...
     static constexpr float HitWidth = 100;
     static constexpr eng::Vec2 LowerLeft{-400, -400}, LowerRight{1424, -400};

@@ -61,9 +61,7 @@ void HalloweenBubblePop::buildPlay() {
     scorePanel->addChild(scoreLabel);
 }
 
-eng::Vec2 HalloweenBubblePop::comeBackPoint() const {
-    return {eng::randomFloat(200, 800), eng::randomFloat(200, 450)};
-}
+eng::Vec2 HalloweenBubblePop::comeBackPoint() const { return {eng::randomFloat(200, 800), eng::randomFloat(200, 450)}; }
 
 void HalloweenBubblePop::update(float) {
     for (int k = 1; k <= Bubbles; ++k)

@@ -194,14 +194,11 @@ void RocketShipPlay::contact(int n) {
 
 void RocketShipPlay::explode() {
     eng::audio().playEffect("bomb_1.mp3");
-    auto* blast = eng::Sprite::create("RocketMenPlay_Rocket.png");
-    blast->setScale(0.8f * sx, 0.8f * sy);
-    blast->setPosition(rocket->getPosition());
-    addChild(blast, 20);
-    std::vector<std::string> frames;
-    for (int f = 1; f <= 9; ++f) frames.push_back("Bomb_Animate_" + std::to_string(f) + ".png");
-    blast->runAction(eng::Sequence::create(eng::Animate::create(eng::Animation::create(frames, 0.05f)),
-                                           eng::FadeTo::create(0, 0), eng::Place::create(FarAwayPosition)));
+    auto* wreck = eng::Sprite::create("RocketMenPlay_Rocket.png");
+    wreck->setScale(0.8f * sx, 0.8f * sy);
+    wreck->setPosition(rocket->getPosition());
+    addChild(wreck, 20);
+    wreck->runAction(blast(FarAwayPosition));
     rocket->setVisible(false);
     rocket->setOpacity(0);
     rocket->setScale(0);

@@ -45,8 +45,7 @@ TEST_F(ArcadeFalling, CandyRoundsEndByLivesOrByTimeAndPayTheirOwnScore) {
     EXPECT_GT(g->secondsLeft(), 0);
     wait(0.1);
     EXPECT_EQ(resultTitle(), "LIVES OVER!");
-    EXPECT_EQ(g->completePopup->coinsLabel->getString(),
-              "YOU HAVE COLLECTED " + std::to_string(g->score) + " COINS");
+    EXPECT_EQ(g->completePopup->coinsLabel->getString(), "YOU HAVE COLLECTED " + std::to_string(g->score) + " COINS");
     EXPECT_EQ(TotalBalance, g->score);
 
     // Candies only: coinpoints stays 0 while the score grows, and the time's end sets it to the score.

@@ -121,8 +121,8 @@ void ArcadeFixture::flyRocket(bool wantCoins, double seconds) {
         for (int n = 1; n <= RocketShipRules::Slots; ++n) {
             eng::Sprite* s = g->fallingObjects[n];
             const int wanted = wantCoins ? RocketShipRules::Coin : RocketShipRules::Meteor;
-            if (s->getTag() != wanted || s->getScaleY() == 0 || s->getPositionY() < 60 ||
-                s->getPositionY() > 500 || danger(s->getPositionX()))
+            if (s->getTag() != wanted || s->getScaleY() == 0 || s->getPositionY() < 60 || s->getPositionY() > 500 ||
+                danger(s->getPositionX()))
                 continue;
             if (!next || s->getPositionY() < next->getPositionY()) next = s;
         }

@@ -1,5 +1,5 @@
-// The arcade games played from the mini-game strip (the two that no menu reaches opened by their class): each scores by its own moves, ends by its own rule
-// and pays its coins once; after the end nothing moves the round again.
+// The arcade games played from the mini-game strip (the two that no menu reaches opened by their class): each scores by
+// its own moves, ends by its own rule and pays its coins once; after the end nothing moves the round again.
 
 #include <string>
 
@@ -151,6 +151,7 @@ protected:
         else
             open(c.className);
         EXPECT_EQ(sceneName(), c.className);
+        EXPECT_EQ(coinpoints, 0) << "every round starts from 0";
         closeHelp();
         (this->*c.play)();
         EXPECT_TRUE(arcade()->isGameOver);
