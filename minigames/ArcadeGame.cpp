@@ -154,8 +154,9 @@ void ArcadeGame::addCoins(int change) {
 void ArcadeGame::startCountdown() {
     if (!countdown || countdown->isStarted() || isGameOver) return;
     countdown->start();
-    // Started while the help is open (a game whose start does not wait for it), it waits for the close.
-    if (isHelpOpen) countdown->pause();
+    // Started while the help is open or the exit popup is up (a start on a timer of its own), it waits for the
+    // close or the popup's no.
+    if (isHelpOpen || isExitShow) countdown->pause();
 }
 
 std::string ArcadeGame::clockText(int seconds) const {

@@ -86,7 +86,8 @@ TEST_F(ArcadeFalling, HalloweenSweetsCostAPointNeverBelowZeroAndOnlyTheTimeEnds)
     EXPECT_EQ(coinpoints, g->score);
 }
 
-// Behind the exit popup the fallers stand exactly where they were; the popup's no sets them going again.
+// Behind the exit popup the fallers stand exactly where they were; the popup's no sets them going again, its yes
+// leaves.
 TEST_F(ArcadeFalling, FallersStandStillBehindTheExitPopupAndResumeOnItsNo) {
     for (const char* game : {"CandyView", "HalloweenCandyCatch", "RocketShipPlay"}) {
         SCOPED_TRACE(game);
@@ -108,6 +109,12 @@ TEST_F(ArcadeFalling, FallersStandStillBehindTheExitPopupAndResumeOnItsNo) {
         wait(0.5);
         EXPECT_NE(positions(g->falling), held);
         for (eng::Node* n : g->falling) EXPECT_FALSE(n->isPaused());
+        // Its yes leaves from behind whatever it held.
+        backKey();
+        tap({670, 115});
+        wait(0.5);
+        EXPECT_NE(sceneName(), game);
+        EXPECT_EQ(coinpoints, 0);
     }
 }
 
@@ -243,4 +250,20 @@ TEST_F(ArcadeFalling, FruitSwipesCutEveryFruitTheyCrossAndABombCostsALifeEvenAtZ
     wait(0.2);
     ASSERT_FALSE(flying.empty());
     EXPECT_NE(positions(flying), before);
+}
+
+// The catching games start their clock 6.5 s after they open, whatever the child does; behind the exit popup it
+// starts standing still.
+TEST_F(ArcadeFalling, TheCandyClockStartsOnItsOwnButNotBehindTheExitPopup) {
+    openFromStrip(9);
+    ArcadeGame* g = arcade();
+    wait(5);
+    EXPECT_FALSE(g->isTimerStarted());
+    backKey();
+    wait(3);
+    EXPECT_TRUE(g->isTimerStarted());
+    EXPECT_EQ(g->secondsLeft(), 45);
+    tap({910, 115});
+    wait(1.1);
+    EXPECT_EQ(g->secondsLeft(), 44);
 }
