@@ -35,6 +35,9 @@ eng::Scene* FruitCutPlay::createScene() { return playScene<FruitCutPlay>(); }
 TILLOMAT_REGISTER_SCENE(FruitCutPlay);
 
 void FruitCutPlay::buildPlay() {
+    for (const std::string& effect : {std::string("bomb_1.mp3"), std::string("FuseSound.mp3")})
+        eng::audio().preloadEffect(effect);
+    for (int k = 1; k <= 6; ++k) eng::audio().preloadEffect("fruit_crush_" + std::to_string(k) + ".mp3");
     addScaled("FruitCutPlay_Bg.png", {512, 384});
     addScaled("FruitCutPlay_LifeBar.png", {82, 540});
     for (int i = 0; i < FruitCutRules::Lives; ++i)
