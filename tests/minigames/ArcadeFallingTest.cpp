@@ -1,5 +1,6 @@
-// The games with falling objects: how their rounds end, what a catch does, and the fallers standing still
-// behind the exit popup and the help and going on from exactly where they stood.
+// The games of things that fall, fly or drift (catching, rocket, fruit, bubbles): how their rounds end, what a
+// catch, a strike or a pop does, and the fallers standing still behind the exit popup and the help and going on
+// from exactly where they stood.
 
 #include <cstdio>
 #include <string>
@@ -33,7 +34,7 @@ protected:
 };
 
 TEST_F(ArcadeFalling, CandyRoundsEndByLivesOrByTimeAndPayTheirOwnScore) {
-    // Wrong foods only: three cost the icons right to left, the fourth ends the round at once.
+    // Wrong foods only: three take the three life icons, the fourth ends the round at once.
     openFromStrip(9);
     closeHelp();
     auto* g = layer<CandyView>();
