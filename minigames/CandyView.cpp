@@ -51,7 +51,7 @@ const CatchingRules CandyView::Rules{
     .scoreOffset = {-3, 2},
     .lifePanel = "CandyCatch_LifePanal.png",
     .lifePanelAt = {960, 85},
-    .lifeIconsAt = {{Top, 86}, {965, 86}, {925, 86}},
+    .lifeIconsAt = {{1005, 86}, {965, 86}, {925, 86}},
 };
 
 eng::Scene* CandyView::createScene() { return playScene<CandyView>(); }
