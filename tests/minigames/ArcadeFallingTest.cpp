@@ -268,3 +268,14 @@ TEST_F(ArcadeFalling, TheCandyClockStartsOnItsOwnButNotBehindTheExitPopup) {
     wait(1.1);
     EXPECT_EQ(g->secondsLeft(), 44);
 }
+
+// No menu leads to the two Halloween games; the driver's open does, and each names itself the current game.
+TEST_F(ArcadeFalling, TheHalloweenGamesOpenOnTheDriver) {
+    for (const char* game : {"HalloweenCandyCatch", "HalloweenBubblePop"}) {
+        const std::vector<std::string> out = run(std::string("open ") + game + "\nwait 1\nstate");
+        ASSERT_FALSE(out.empty());
+        EXPECT_NE(out.back().find(std::string("\"scene\":\"") + game + "\""), std::string::npos) << out.back();
+        EXPECT_NE(out.back().find("\"coinpoints\":0"), std::string::npos);
+    }
+    EXPECT_EQ(WhichMiniGameSelected, 11);
+}
