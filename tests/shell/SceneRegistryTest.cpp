@@ -16,12 +16,6 @@ const std::set<std::string> kUnbuilt = {
     "ToysClean",
     "CupCakeShopClean",
     // Mini-games and side games.
-    "FruitCutPlay",
-    "RocketShipPlay",
-    "DuckHuntingPlay",
-    "CandyView",
-    "HalloweenCandyCatch",
-    "HalloweenBubblePop",
 };
 
 // What the scenes name when they switch: the menus, the checkout and the side entries.
