@@ -44,12 +44,14 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
     child->tag_ = tag;
     child->arrival_ = ++nextArrival;
     children_.push_back(child);
+    drawOrderValid_ = false;
     if (running_) child->onEnter();
 }
 
 void Node::detachChild(size_t index, bool doCleanup) {
     Node* child = children_[index];
     children_.erase(children_.begin() + static_cast<long>(index));
+    drawOrderValid_ = false;
     if (child->running_) child->onExit();
     if (doCleanup) child->cleanup();
     child->parent_ = nullptr;
@@ -71,19 +73,22 @@ void Node::removeFromParentAndCleanup(bool doCleanup) {
     if (parent_) parent_->removeChild(this, doCleanup);
 }
 
-std::vector<Node*> Node::sortedChildren() const {
-    std::vector<Node*> v = children_;
-    std::stable_sort(v.begin(), v.end(), [](const Node* a, const Node* b) {
+const std::vector<Node*>& Node::childrenInDrawOrder() const {
+    if (drawOrderValid_) return drawOrder_;
+    drawOrder_ = children_;
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](const Node* a, const Node* b) {
         if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
         return a->arrival_ < b->arrival_;
     });
-    return v;
+    drawOrderValid_ = true;
+    return drawOrder_;
 }
 
 void Node::setLocalZOrder(int z) {
     if (z == localZ_) return;
     localZ_ = z;
     arrival_ = ++nextArrival;
+    if (parent_) parent_->drawOrderValid_ = false;
 }
 
 Node* Node::getChildByTag(int tag) const {
