@@ -29,6 +29,8 @@ public:
 
     // Clears the output and draws the running scene, or both scenes of a cross-fade.
     void drawFrame();
+    size_t textureBytes() const { return 0; }
+    size_t peakTextureBytes() const { return 0; }
 
     // The fill of a missing picture's tile: stable for a name, different for most names.
     static eng::Color3B placeholderColour(const std::string& picture);

@@ -1,0 +1,117 @@
+// Each scene class of the table in its busiest moment: the headless frame, the drawn frame, a fade frame, and
+// the scene change from its creation through its first frame, the store's writes included.
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <string>
+
+#include "bench/BenchGame.hpp"
+#include "bench/FrameBudget.hpp"
+#include "bench/SceneTable.hpp"
+#include "desktop/Renderer.hpp"
+#include "engine/Engine.hpp"
+#include "shell/SceneRegistry.hpp"
+
+namespace bench {
+
+namespace {
+
+// Opens the row's scene without a fade and plays it to its busiest moment.
+void reach(BenchGame& game, const BusiestMoment& row) {
+    if (row.prepare) row.prepare();
+    BenchGame::open(row.className, 0);
+    game.frame();
+    game.run(row.script);
+}
+
+// Back to the busiest moment whenever the scene moved on by itself (a loading screen hands over, a game ends).
+void stayIn(BenchGame& game, const BusiestMoment& row) {
+    if (BenchGame::settledScene() != row.className) reach(game, row);
+}
+
+void headlessFrame(benchmark::State& state, const BusiestMoment& row) {
+    BenchGame game;
+    reach(game, row);
+    FrameBudget budget(state);
+    for (auto _ : state) {
+        stayIn(game, row);
+        budget.time([&] { game.frame(); });
+    }
+}
+
+void drawnFrame(benchmark::State& state, const BusiestMoment& row) {
+    BenchGame game;
+    reach(game, row);
+    game.draw();  // the scene's pictures are made on its first frame
+    FrameBudget budget(state);
+    for (auto _ : state) {
+        stayIn(game, row);
+        game.frame();
+        budget.time([&] { game.draw(); });
+    }
+}
+
+// A fade from the busiest moment into a new scene of the same class; the fade's first frame, which draws the
+// outgoing scene once and makes the incoming one's pictures, is not timed.
+void fadeFrame(benchmark::State& state, const BusiestMoment& row) {
+    BenchGame game;
+    reach(game, row);
+    game.draw();
+    eng::Director* d = eng::director();
+    auto startFade = [&] {
+        if (BenchGame::settledScene() != row.className) reach(game, row);
+        if (row.prepare) row.prepare();
+        BenchGame::open(row.className, 2.0f);
+        game.frame();
+        game.draw();
+    };
+    startFade();
+    FrameBudget budget(state);
+    for (auto _ : state) {
+        if (!d->isInTransition() || d->transitionProgress() > 0.95f) {
+            while (d->isInTransition()) game.frame();
+            startFade();
+        }
+        game.frame();
+        budget.time([&] { game.draw(); });
+    }
+}
+
+void sceneChange(benchmark::State& state, const BusiestMoment& row) {
+    BenchGame game;
+    reach(game, row);
+    eng::Director* d = eng::director();
+    FrameBudget budget(state);
+    for (auto _ : state) {
+        if (row.prepare) row.prepare();
+        budget.time([&] {
+            BenchGame::open(row.className, 0.5f);
+            game.frame();  // the change happens at this frame's end
+            game.frame();  // the new scene's first frame
+        });
+        while (d->isInTransition()) game.frame();
+    }
+}
+
+}  // namespace
+
+void registerSceneBenchmarks() {
+    for (const BusiestMoment& row : busiestMoments()) {
+        if (!game::hasScene(row.className)) {
+            std::cerr << "tillomat_bench: " << row.className << " is not built yet; skipped" << std::endl;
+            continue;
+        }
+        std::string name = row.className;
+        const BusiestMoment* r = &row;
+        benchmark::RegisterBenchmark(("HeadlessFrame/" + name).c_str(), [r](benchmark::State& s) { headlessFrame(s, *r); })
+            ->UseManualTime()->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("DrawnFrame/" + name).c_str(), [r](benchmark::State& s) { drawnFrame(s, *r); })
+            ->UseManualTime()->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("FadeFrame/" + name).c_str(), [r](benchmark::State& s) { fadeFrame(s, *r); })
+            ->UseManualTime()->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("SceneChange/" + name).c_str(), [r](benchmark::State& s) { sceneChange(s, *r); })
+            ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
+    }
+}
+
+}  // namespace bench
