@@ -31,6 +31,8 @@ uint8_t toByte(float f) { return static_cast<uint8_t>(std::clamp(std::lround(f *
 
 SDL_Color sdl(Color4B c) { return {c.r, c.g, c.b, c.a}; }
 
+bool axisAligned(const Affine& m) { return m.b == 0 && m.c == 0; }
+
 // Length of the node-to-pixel map's scale, for choosing text and line sizes.
 float scaleOf(const Affine& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
 
@@ -54,14 +56,25 @@ eng::Color3B hsv(float h, float s, float v) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target) : r_(target) {}
+Renderer::Renderer(SDL_Renderer* target, size_t textureBudget) : r_(target), budget_(textureBudget) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Renderer::~Renderer() {
     for (auto* cache : {&pictures_, &texts_})
-        for (auto& [k, t] : *cache)
-            if (t.tex) SDL_DestroyTexture(t.tex);
-    if (dot_.tex) SDL_DestroyTexture(dot_.tex);
-    if (fade_.tex) SDL_DestroyTexture(fade_.tex);
+        for (auto& [k, t] : *cache) release(t);
+    release(dot_);
+    release(snapshot_);
+}
+
+void Renderer::release(Texture& t) {
+    if (t.tex) SDL_DestroyTexture(t.tex);
+    if (t.caption) SDL_DestroyTexture(t.caption);
+    for (auto& v : t.sized)
+        if (v.tex) SDL_DestroyTexture(v.tex);
+    t.tex = t.caption = nullptr;
+    t.sized.clear();
 }
 
 eng::Color3B Renderer::placeholderColour(const std::string& picture) {
@@ -94,51 +107,97 @@ void Renderer::begin() {
 
 void Renderer::drawFrame() {
     begin();
+    ++frame_;
     SDL_SetRenderTarget(r_, nullptr);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
-    if (!eng::engine() || !eng::engine()->director) return;
-    eng::Director* d = eng::director();
-    if (eng::Scene* out = d->outgoingScene()) {
-        visit(out);
-        if (eng::Scene* in = d->incomingScene()) drawFaded(in, d->transitionProgress());
-    } else if (eng::Scene* s = d->inputScene()) {
-        visit(s);
+    if (eng::engine() && eng::engine()->director) {
+        eng::Director* d = eng::director();
+        if (eng::Scene* out = d->outgoingScene()) {
+            eng::Scene* in = d->incomingScene();
+            float progress = std::clamp(d->transitionProgress(), 0.0f, 1.0f);
+            // The outgoing scene is drawn once, when its fade starts; each frame then draws the incoming scene
+            // live and lays that still picture over it, fading out, so only one picture is blended.
+            bool fresh = out != snapshotOut_ || in != snapshotIn_ || progress < lastProgress_;
+            bool still = fresh ? takeSnapshot(out) : snapshot_.tex != nullptr;
+            snapshotOut_ = out;
+            snapshotIn_ = in;
+            lastProgress_ = progress;
+            if (!still) {
+                drawScene(progress < 0.5f || !in ? out : in);
+            } else {
+                if (in) drawScene(in);
+                SDL_SetTextureBlendMode(snapshot_.tex, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureAlphaMod(snapshot_.tex, toByte(1.0f - progress));
+                SDL_RenderCopy(r_, snapshot_.tex, nullptr, nullptr);
+            }
+        } else {
+            snapshotOut_ = snapshotIn_ = nullptr;
+            if (eng::Scene* s = d->inputScene()) drawScene(s);
+        }
     }
+    evict();
 }
 
-void Renderer::drawFaded(const eng::Node* scene, float alpha) {
-    // The incoming scene is drawn whole into a texture and laid over the outgoing one, so its own
-    // opacities stay as they are and only the picture as a whole fades in.
-    if (!fade_.tex || fade_.w != outW_ || fade_.h != outH_) {
-        if (fade_.tex) SDL_DestroyTexture(fade_.tex);
-        fade_.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
-        fade_.w = outW_;
-        fade_.h = outH_;
+bool Renderer::takeSnapshot(const eng::Scene* scene) {
+    if (!snapshot_.tex || snapshot_.w != outW_ || snapshot_.h != outH_) {
+        release(snapshot_);
+        // Without alpha: the still picture is opaque, and blending it at one alpha is the blender's fast path.
+        snapshot_.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+        snapshot_.w = outW_;
+        snapshot_.h = outH_;
     }
-    if (!fade_.tex || SDL_SetRenderTarget(r_, fade_.tex) != 0) {
-        if (alpha >= 0.5f) visit(scene);
-        return;
+    if (!snapshot_.tex || SDL_SetRenderTarget(r_, snapshot_.tex) != 0) {
+        release(snapshot_);
+        return false;
     }
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
-    visit(scene);
+    drawScene(scene);
     SDL_SetRenderTarget(r_, nullptr);
-    SDL_SetTextureBlendMode(fade_.tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(fade_.tex, toByte(std::clamp(alpha, 0.0f, 1.0f)));
-    SDL_RenderCopy(r_, fade_.tex, nullptr, nullptr);
+    return true;
 }
 
-void Renderer::visit(const eng::Node* n) {
+void Renderer::drawScene(const eng::Scene* scene) {
+    items_.clear();
+    collect(scene, toPixels_);
+    // Whatever an opaque picture covering the whole output hides is not drawn at all.
+    size_t first = items_.size();
+    while (first > 0 && !coversOutput(items_[first - 1])) --first;
+    if (first > 0) --first;
+    for (size_t i = first; i < items_.size(); ++i) drawSelf(items_[i].node, items_[i].m);
+}
+
+void Renderer::collect(const eng::Node* n, const Affine& parent) {
     // Visibility hides the subtree; opacity is each node's own.
     if (!n->isVisible()) return;
-    auto children = n->sortedChildren();
+    Affine m = n->getNodeToParentTransform().then(parent);
+    // Scale 0 folds the node and everything in it onto one point.
+    if (m.a * m.d - m.b * m.c == 0) return;
+    const auto& children = n->childrenInDrawOrder();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i]);
-    drawSelf(n, n->getNodeToWorldTransform().then(toPixels_));
-    for (; i < children.size(); ++i) visit(children[i]);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collect(children[i], m);
+    items_.push_back({n, m});
+    for (; i < children.size(); ++i) collect(children[i], m);
+}
+
+bool Renderer::coversOutput(const Item& item) {
+    const eng::Node* n = item.node;
+    if (n->getOpacity() != 255 || !axisAligned(item.m)) return false;
+    bool opaque = false;
+    if (dynamic_cast<const eng::Sprite*>(n)) {
+        if (static_cast<const eng::Sprite*>(n)->getTexture().empty()) return false;
+        opaque = spritePicture(n).opaque;
+    } else if (dynamic_cast<const eng::LayerColor*>(n)) {
+        opaque = true;
+    }
+    if (!opaque) return false;
+    auto size = n->getContentSize();
+    Vec2 a = item.m.apply({0, 0}), b = item.m.apply({size.width, size.height});
+    return std::min(a.x, b.x) <= 0 && std::min(a.y, b.y) <= 0 && std::max(a.x, b.x) >= static_cast<float>(outW_) &&
+           std::max(a.y, b.y) >= static_cast<float>(outH_);
 }
 
 void Renderer::drawSelf(const eng::Node* n, const Affine& m) {
@@ -162,31 +221,61 @@ void Renderer::drawSelf(const eng::Node* n, const Affine& m) {
 
 // A tile that carries a label (a price tag with its own label, a panel with a label laid over its middle)
 // leaves its name out, so the label stays readable.
-static bool carriesLabel(const eng::Sprite* s) {
+bool Renderer::carriesName(const eng::Node* s) {
+    auto& choice = names_[s];
+    const auto& alive = s->aliveFlag();
+    bool same = !choice.alive.owner_before(alive) && !alive.owner_before(choice.alive) && !choice.alive.expired();
+    if (same) return choice.named;
+    choice.alive = alive;
+    choice.named = true;
     for (const eng::Node* c : s->getChildren())
-        if (c->isVisible() && dynamic_cast<const eng::Label*>(c)) return true;
-    const eng::Node* parent = s->getParent();
-    if (!parent) return false;
-    Rect box = s->getBoundingBox();
-    Vec2 middle(box.getMidX(), box.getMidY());
-    for (const eng::Node* c : parent->getChildren())
-        if (c->isVisible() && dynamic_cast<const eng::Label*>(c) && c->getBoundingBox().containsPoint(middle))
-            return true;
-    return false;
+        if (c->isVisible() && dynamic_cast<const eng::Label*>(c)) choice.named = false;
+    if (const eng::Node* parent = s->getParent(); parent && choice.named) {
+        Rect box = s->getBoundingBox();
+        Vec2 middle(box.getMidX(), box.getMidY());
+        for (const eng::Node* c : parent->getChildren())
+            if (c->isVisible() && dynamic_cast<const eng::Label*>(c) && c->getBoundingBox().containsPoint(middle))
+                choice.named = false;
+    }
+    return choice.named;
+}
+
+Renderer::Texture& Renderer::spritePicture(const eng::Node* n) {
+    const std::string& name = static_cast<const eng::Sprite*>(n)->getTexture();
+    // A shipped picture looks the same either way; only a placeholder asks whether it carries its name.
+    auto it = pictures_.find(name);
+    if (it != pictures_.end() && it->second.shipped) {
+        it->second.used = frame_;
+        return it->second;
+    }
+    return picture(name, carriesName(n));
 }
 
 void Renderer::drawSprite(const eng::Node* n, const Affine& m) {
     auto* s = static_cast<const eng::Sprite*>(n);
     if (s->getTexture().empty()) return;
-    const Texture& t = picture(s->getTexture(), !carriesLabel(s));
+    Texture& t = spritePicture(n);
     if (!t.tex) return;
     auto size = s->getContentSize();
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
     if (s->isFlippedX()) std::swap(u0, u1);
     if (s->isFlippedY()) std::swap(v0, v1);
     auto c = s->getColor();
-    quad(t.tex, m, Rect(0, 0, size.width, size.height), u0, v0, u1, v1,
-         Color4B(c.r, c.g, c.b, static_cast<uint8_t>(s->getOpacity())));
+    uint8_t opacity = static_cast<uint8_t>(s->getOpacity() * t.alpha / 255);
+    Rect whole(0, 0, size.width, size.height);
+    quad(t.tex, m, whole, u0, v0, u1, v1, Color4B(c.r, c.g, c.b, opacity), &t);
+    if (!t.caption || s->getOpacity() == 0) return;
+    // A see-through tile's border and name, over its body.
+    Color4B edge(t.edge.r, t.edge.g, t.edge.b, static_cast<uint8_t>(s->getOpacity()));
+    float bx = size.width * static_cast<float>(t.border) / static_cast<float>(t.w);
+    float by = size.height * static_cast<float>(t.border) / static_cast<float>(t.h);
+    for (Rect side : {Rect(0, 0, size.width, by), Rect(0, size.height - by, size.width, by), Rect(0, 0, bx, size.height),
+                      Rect(size.width - bx, 0, bx, size.height)})
+        quad(nullptr, m, side, 0, 0, 1, 1, edge);
+    float cw = size.width * static_cast<float>(t.captionW) / static_cast<float>(t.w);
+    float ch = size.height * static_cast<float>(t.captionH) / static_cast<float>(t.h);
+    quad(t.caption, m, Rect((size.width - cw) / 2, (size.height - ch) / 2, cw, ch), 0, 0, 1, 1,
+         Color4B(255, 255, 255, static_cast<uint8_t>(s->getOpacity())));
 }
 
 void Renderer::drawLabel(const eng::Node* n, const Affine& m) {
@@ -206,24 +295,15 @@ void Renderer::drawLabel(const eng::Node* n, const Affine& m) {
         l->getFontFile() + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(align) + '\x1f' + l->getString();
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        if (texts_.size() > 600) {
-            // Texts change every frame in some scenes (timers, scores): start over rather than grow.
-            for (auto& [k2, t] : texts_)
-                if (t.tex) SDL_DestroyTexture(t.tex);
-            texts_.clear();
-        }
         Texture t;
         TTF_SetFontWrappedAlign(f, align);
-        if (SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, l->getString().c_str(), {255, 255, 255, 255}, 0)) {
-            t.tex = SDL_CreateTextureFromSurface(r_, surf);
-            t.w = surf->w;
-            t.h = surf->h;
-            SDL_FreeSurface(surf);
-            if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-        }
+        if (SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, l->getString().c_str(), {255, 255, 255, 255}, 0))
+            t = keep(surf, false);
         it = texts_.emplace(key, t).first;
+        bytes_ += t.bytes;
     }
-    const Texture& t = it->second;
+    Texture& t = it->second;
+    t.used = frame_;
     if (!t.tex) return;
 
     // The text's size in node space, then its place in the content box.
@@ -256,8 +336,29 @@ void Renderer::drawShapes(const eng::Node* n, const Affine& m) {
     float width = std::max(1.0f, d->getLineWidth() * scaleOf(m));
     std::vector<SDL_Vertex> v;
     auto vert = [&](Vec2 p, SDL_Color c) { v.push_back(SDL_Vertex{{p.x, p.y}, c, {0, 0}}); };
+    const bool upright = axisAligned(m);
+    // Upright rectangles in pixels (level and plumb lines, solid boxes) are fills, cut to the output: far
+    // cheaper than long triangles, and a far-reaching grid never hands the renderer huge numbers. Triangles
+    // made so far go first, so shapes keep their order.
+    auto fill = [&](Vec2 p, Vec2 q, SDL_Color c) {
+        float x0 = std::max(std::min(p.x, q.x), -1.0f), y0 = std::max(std::min(p.y, q.y), -1.0f);
+        float x1 = std::min(std::max(p.x, q.x), static_cast<float>(outW_) + 1);
+        float y1 = std::min(std::max(p.y, q.y), static_cast<float>(outH_) + 1);
+        if (!(x1 > x0) || !(y1 > y0) || c.a == 0) return;
+        triangles(nullptr, v);
+        v.clear();
+        SDL_FRect cut{x0, y0, x1 - x0, y1 - y0};
+        SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(r_, &cut);
+    };
     auto line = [&](Vec2 a, Vec2 b, SDL_Color c) {
         Vec2 pa = m.apply(a), pb = m.apply(b);
+        if (upright && (pa.x == pb.x || pa.y == pb.y)) {
+            Vec2 across = pa.x == pb.x ? Vec2(width / 2, 0) : Vec2(0, width / 2);
+            return fill(Vec2(std::min(pa.x, pb.x), std::min(pa.y, pb.y)) - across,
+                        Vec2(std::max(pa.x, pb.x), std::max(pa.y, pb.y)) + across, c);
+        }
         Vec2 dir = pb - pa;
         float len = dir.length();
         if (!(len > 0)) return;
@@ -280,7 +381,9 @@ void Renderer::drawShapes(const eng::Node* n, const Affine& m) {
                 }
                 break;
             case eng::DrawNode::Shape::SolidRect:
-                if (p.size() >= 2) {
+                if (p.size() >= 2 && upright) {
+                    fill(m.apply(p[0]), m.apply(p[1]), c);
+                } else if (p.size() >= 2) {
                     Vec2 a = m.apply(p[0]), b = m.apply({p[1].x, p[0].y}), cc = m.apply(p[1]),
                          e = m.apply({p[0].x, p[1].y});
                     vert(a, c), vert(b, c), vert(cc, c), vert(a, c), vert(cc, c), vert(e, c);
@@ -389,64 +492,118 @@ void Renderer::drawParticles(const eng::Node* n, const Affine& m) {
     SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
 }
 
-const Renderer::Texture& Renderer::picture(const std::string& name, bool named) {
+Renderer::Texture& Renderer::picture(const std::string& name, bool named) {
     // Shipped pictures are the same either way; only placeholders differ, so they are cached apart.
-    std::string key = named ? name : name + '\n';
-    auto it = pictures_.find(key);
-    if (it != pictures_.end()) return it->second;
-    Texture t;
-    std::string path = eng::assets().fullPathForFilename(name);
-    if (!path.empty()) {
-        if (SDL_Surface* s = IMG_Load(path.c_str())) {
-            t.tex = SDL_CreateTextureFromSurface(r_, s);
-            t.w = s->w;
-            t.h = s->h;
+    auto it = pictures_.find(name);
+    if (it == pictures_.end() || (!named && !it->second.shipped)) it = pictures_.find(named ? name : name + '\n');
+    if (it == pictures_.end()) {
+        Texture t;
+        std::string path = eng::assets().fullPathForFilename(name);
+        if (!path.empty()) {
+            if (SDL_Surface* s = IMG_Load(path.c_str())) {
+                t = keep(s, false);
+                t.shipped = t.tex != nullptr;
+            }
+        }
+        if (!t.tex) t = placeholder(name, named);
+        bytes_ += t.bytes;
+        // A shipped picture is one entry whatever the sprite asks.
+        it = pictures_.emplace(t.shipped || named ? name : name + '\n', t).first;
+    }
+    it->second.used = frame_;
+    return it->second;
+}
+
+Renderer::Texture Renderer::keep(SDL_Surface* s, bool opaque) {
+    // Surfaces in the output's own channel order: a straight copy when opaque, the blender's quickest path if not.
+    if (!opaque) {
+        opaque = !SDL_ISPIXELFORMAT_ALPHA(s->format->format);
+        if (!opaque) {
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(s);
+            s = argb;
+            if (!s) return {};
+            opaque = true;
+            SDL_LockSurface(s);
+            for (int y = 0; y < s->h && opaque; ++y) {
+                auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+                for (int x = 0; x < s->w; ++x)
+                    if ((row[x] >> 24) != 0xff) {
+                        opaque = false;
+                        break;
+                    }
+            }
+            SDL_UnlockSurface(s);
         }
     }
-    if (!t.tex) t = placeholder(name, named);
+    if (opaque && s->format->format != SDL_PIXELFORMAT_RGB888) {
+        SDL_Surface* plain = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
+        SDL_FreeSurface(s);
+        s = plain;
+        if (!s) return {};
+    }
+    Texture t;
+    t.tex = SDL_CreateTextureFromSurface(r_, s);
+    t.w = s->w;
+    t.h = s->h;
+    t.opaque = opaque;
+    t.bytes = static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4;
+    SDL_FreeSurface(s);
     if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-    return pictures_.emplace(key, t).first->second;
+    return t;
 }
 
 Renderer::Texture Renderer::placeholder(const std::string& name, bool named) {
     eng::Size size = eng::assets().pictureSize(name);
     int w = std::clamp(static_cast<int>(std::lround(size.width)), 1, kMaxTile);
     int h = std::clamp(static_cast<int>(std::lround(size.height)), 1, kMaxTile);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return {};
     eng::Color3B fill = placeholderColour(name);
     // Screen-sized pictures are backgrounds and overlays whose real art is mostly see-through; an opaque tile
     // would hide everything drawn before it, so big tiles are filled lightly. Popup panels stay opaque: they
     // are meant to cover the scene behind them.
     bool big = static_cast<long>(w) * h >= 1024L * 768 * 3 / 4;
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, fill.r, fill.g, fill.b, big ? 110 : 255));
     int border = std::max(1, std::min({3, w / 16, h / 16}));
-    Uint32 edge = SDL_MapRGBA(s->format, fill.r / 2, fill.g / 2, fill.b / 2, 255);
-    SDL_Rect sides[4] = {{0, 0, w, border}, {0, h - border, w, border}, {0, 0, border, h}, {w - border, 0, border, h}};
-    SDL_FillRects(s, sides, 4, edge);
-    bool light = fill.r * 299 + fill.g * 587 + fill.b * 114 > 140000;
-    TTF_Font* f = named ? fonts_.font("", 12) : nullptr;
-    if (f) {
+    eng::Color3B edge(fill.r / 2, fill.g / 2, fill.b / 2);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    if (!s) return {};
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, fill.r, fill.g, fill.b));
+    SDL_Surface* text = nullptr;
+    if (TTF_Font* f = named ? fonts_.font("", 12) : nullptr) {
+        bool light = fill.r * 299 + fill.g * 587 + fill.b * 114 > 140000;
         SDL_Color ink = light ? SDL_Color{20, 20, 20, 255} : SDL_Color{245, 245, 245, 255};
         TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
         int wrap = std::max(16, w - 2 * border - 4);
-        if (SDL_Surface* text = TTF_RenderUTF8_Blended_Wrapped(f, shortName(name).c_str(), ink, wrap)) {
+        text = TTF_RenderUTF8_Blended_Wrapped(f, shortName(name).c_str(), ink, wrap);
+    }
+    if (!big) {
+        SDL_Rect sides[4] = {{0, 0, w, border}, {0, h - border, w, border}, {0, 0, border, h}, {w - border, 0, border, h}};
+        SDL_FillRects(s, sides, 4, SDL_MapRGB(s->format, edge.r, edge.g, edge.b));
+        if (text) {
             SDL_Rect at{(w - text->w) / 2, (h - text->h) / 2, text->w, text->h};
             SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
             SDL_BlitSurface(text, nullptr, s, &at);
             SDL_FreeSurface(text);
         }
+        return keep(s, true);
     }
-    Texture t;
-    t.tex = SDL_CreateTextureFromSurface(r_, s);
-    t.w = w;
-    t.h = h;
-    SDL_FreeSurface(s);
+    // Half see-through, which the blender also does quickest; the border and the name stay opaque on top.
+    Texture t = keep(s, true);
+    t.opaque = false;
+    t.alpha = 128;
+    t.border = border;
+    t.edge = edge;
+    if (text) {
+        t.captionW = text->w;
+        t.captionH = text->h;
+        Texture caption = keep(text, false);
+        t.caption = caption.tex;
+        t.bytes += caption.bytes;
+    }
     return t;
 }
 
 const Renderer::Texture& Renderer::particleDot() {
+    dot_.used = frame_;
     if (dot_.tex) return dot_;
     const int n = 32;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
@@ -461,14 +618,39 @@ const Renderer::Texture& Renderer::particleDot() {
         }
     }
     SDL_UnlockSurface(s);
-    dot_.tex = SDL_CreateTextureFromSurface(r_, s);
-    dot_.w = dot_.h = n;
-    SDL_FreeSurface(s);
+    dot_ = keep(s, false);
     return dot_;
 }
 
+void Renderer::evict() {
+    peakBytes_ = std::max(peakBytes_, bytes_);
+    constexpr size_t kMaxTextures = 4000;  // many tiny texts (a ticking timer) cost more than their bytes say
+    if (bytes_ <= budget_ && pictures_.size() + texts_.size() <= kMaxTextures) return;
+    struct Old {
+        unsigned long long used;
+        std::unordered_map<std::string, Texture>* cache;
+        std::string key;
+    };
+    std::vector<Old> old;
+    for (auto* cache : {&pictures_, &texts_})
+        for (auto& [k, t] : *cache)
+            if (t.used < frame_) old.push_back({t.used, cache, k});
+    std::sort(old.begin(), old.end(), [](const Old& a, const Old& b) { return a.used < b.used; });
+    // Down to three quarters of the budget, so the next scene's pictures do not evict again at once.
+    for (const Old& o : old) {
+        if (bytes_ <= budget_ / 4 * 3 && pictures_.size() + texts_.size() <= kMaxTextures / 4 * 3) break;
+        auto it = o.cache->find(o.key);
+        bytes_ -= it->second.bytes;
+        release(it->second);
+        o.cache->erase(it);
+    }
+    // Choices of sprites that are gone.
+    if (names_.size() > 4096)
+        for (auto it = names_.begin(); it != names_.end();) it = it->second.alive.expired() ? names_.erase(it) : std::next(it);
+}
+
 void Renderer::quad(SDL_Texture* tex, const Affine& m, const Rect& local, float u0, float v0, float u1, float v1,
-                    Color4B colour) {
+                    Color4B colour, Texture* picture) {
     if (colour.a == 0 || local.isEmpty()) return;
     SDL_Color c = sdl(colour);
     Vec2 bl = m.apply({local.getMinX(), local.getMinY()}), br = m.apply({local.getMaxX(), local.getMinY()});
@@ -486,8 +668,9 @@ void Renderer::quad(SDL_Texture* tex, const Affine& m, const Rect& local, float 
         float w = lenX * local.size.width, h = lenY * local.size.height;
         Vec2 mid = m.apply({local.getMidX(), local.getMidY()});
         SDL_FRect dst{mid.x - w / 2, mid.y - h / 2, w, h};
-        if (!tex && std::fabs(angle) < 1e-3f) {
-            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        bool upright = std::fabs(angle) < 1e-3f;
+        if (!tex && upright) {
+            SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(r_, &dst);
             return;
@@ -503,11 +686,28 @@ void Renderer::quad(SDL_Texture* tex, const Affine& m, const Rect& local, float 
             int flip = SDL_FLIP_NONE;
             if (u0 > u1) flip |= SDL_FLIP_HORIZONTAL;
             if ((v0 > v1) != mirrored) flip |= SDL_FLIP_VERTICAL;
+            // An opaque picture at full opacity covers what is under it: a plain copy, the blitter's fastest path.
+            bool plain = picture && picture->opaque && c.a == 255 && upright;
+            bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
+            int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
+            if (software_ && picture && !plain && upright && flip == SDL_FLIP_NONE && whole && (pw != tw || ph != th)) {
+                if (SDL_Texture* sized = sizedCopy(*picture, pw, ph)) {
+                    tex = sized;
+                    src = {0, 0, pw, ph};
+                    dst = {std::round(mid.x - w / 2), std::round(mid.y - h / 2), static_cast<float>(pw),
+                           static_cast<float>(ph)};
+                }
+            }
+            if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
             SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(tex, c.a);
-            SDL_RenderCopyExF(r_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+            if (upright && flip == SDL_FLIP_NONE)
+                SDL_RenderCopyF(r_, tex, &src, &dst);
+            else
+                SDL_RenderCopyExF(r_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
             SDL_SetTextureColorMod(tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex, 255);
+            if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
             return;
         }
     }
@@ -517,6 +717,57 @@ void Renderer::quad(SDL_Texture* tex, const Affine& m, const Rect& local, float 
         {{bl.x, bl.y}, c, {u0, v1}}, {{tr.x, tr.y}, c, {u1, v0}}, {{tl.x, tl.y}, c, {u0, v0}},
     };
     triangles(tex, v);
+}
+
+SDL_Texture* Renderer::sizedCopy(Texture& t, int w, int h) {
+    constexpr int kSizes = 4;
+    if (w <= 0 || h <= 0 || w > kMaxTile || h > kMaxTile) return nullptr;
+    Texture::Sized* slot = nullptr;
+    for (auto& v : t.sized)
+        if (v.w == w && v.h == h) slot = &v;
+    if (!slot) {
+        // A size seen for the first time only becomes a candidate: sizes that change every frame (a growing
+        // button) make no copies.
+        if (static_cast<int>(t.sized.size()) < kSizes) {
+            t.sized.push_back({});
+            slot = &t.sized.back();
+        } else {
+            slot = &*std::min_element(t.sized.begin(), t.sized.end(),
+                                      [](const Texture::Sized& a, const Texture::Sized& b) { return a.used < b.used; });
+            if (slot->tex) {
+                SDL_DestroyTexture(slot->tex);
+                size_t gone = static_cast<size_t>(slot->w) * static_cast<size_t>(slot->h) * 4;
+                t.bytes -= gone;
+                bytes_ -= gone;
+            }
+        }
+        *slot = {nullptr, w, h, frame_, frame_};
+        return nullptr;
+    }
+    bool held = slot->used + 1 >= frame_;
+    slot->used = frame_;
+    if (slot->tex || slot->first == frame_ || !held) {
+        if (!slot->tex) slot->first = held ? slot->first : frame_;
+        return slot->tex;
+    }
+    SDL_Texture* copy = SDL_CreateTexture(r_, t.opaque || t.alpha != 255 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(r_);
+    if (SDL_SetRenderTarget(r_, copy) != 0) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(r_, t.tex, nullptr, nullptr);
+    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(r_, before);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    slot->tex = copy;
+    size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    t.bytes += bytes;
+    bytes_ += bytes;
+    return copy;
 }
 
 bool Renderer::onScreen(std::initializer_list<eng::Vec2> points) const {

@@ -2,6 +2,7 @@
 // Draws the director's scenes onto an SDL renderer, a window's or an offscreen surface's, with placeholder art.
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/Types.hpp"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -22,15 +24,18 @@ namespace desktop {
 
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* target);
+    // Pictures and texts are kept while they fit the budget; beyond it the least recently drawn go first.
+    static constexpr size_t DEFAULT_TEXTURE_BUDGET = size_t{48} << 20;
+    explicit Renderer(SDL_Renderer* target, size_t textureBudget = DEFAULT_TEXTURE_BUDGET);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     // Clears the output and draws the running scene, or both scenes of a cross-fade.
     void drawFrame();
-    size_t textureBytes() const { return 0; }
-    size_t peakTextureBytes() const { return 0; }
+    // Bytes of the pictures and texts held now, and the most ever held at the end of a frame.
+    size_t textureBytes() const { return bytes_; }
+    size_t peakTextureBytes() const { return peakBytes_; }
 
     // The fill of a missing picture's tile: stable for a name, different for most names.
     static eng::Color3B placeholderColour(const std::string& picture);
@@ -41,32 +46,82 @@ private:
     struct Texture {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
+        bool shipped = false;  // from the picture's own file
+        bool opaque = false;   // every pixel covers what lies under it
+        // A see-through tile is blended at this share of its node's opacity; its border and name are drawn
+        // apart, opaque, so only the body takes the blender's constant-alpha path.
+        uint8_t alpha = 255;
+        SDL_Texture* caption = nullptr;
+        int captionW = 0, captionH = 0, border = 0;
+        eng::Color3B edge;
+        // Copies at sizes the picture was drawn at in two frames running: a blended copy at its own size is
+        // many times quicker than a blended stretch.
+        struct Sized {
+            SDL_Texture* tex = nullptr;  // made once asked for in an earlier frame as well
+            int w = 0, h = 0;
+            unsigned long long first = 0, used = 0;
+        };
+        std::vector<Sized> sized;
+        size_t bytes = 0;
+        unsigned long long used = 0;  // the frame it was last drawn in
+    };
+    // One node to draw, with its map to pixels, in drawing order.
+    struct Item {
+        const eng::Node* node;
+        eng::Affine m;
+    };
+    // Whether a sprite's tile carries its name, decided once for each sprite.
+    struct NameChoice {
+        std::weak_ptr<bool> alive;
+        bool named = true;
     };
     SDL_Renderer* r_;
     FontBook fonts_;
     std::unordered_map<std::string, Texture> pictures_;
     std::unordered_map<std::string, Texture> texts_;
+    std::unordered_map<const eng::Node*, NameChoice> names_;
+    std::vector<Item> items_;
     Texture dot_;
-    Texture fade_;
+    // The outgoing scene of a cross-fade, drawn once when the fade starts.
+    Texture snapshot_;
+    const eng::Scene* snapshotOut_ = nullptr;
+    const eng::Scene* snapshotIn_ = nullptr;
+    float lastProgress_ = 0;
     int outW_ = 0, outH_ = 0;
     eng::Affine toPixels_;
+    size_t budget_;
+    bool software_ = false;  // the blitter, where blending and stretching cost per pixel
+    size_t bytes_ = 0, peakBytes_ = 0;
+    unsigned long long frame_ = 0;
 
     void begin();
-    void visit(const eng::Node* n);
+    void drawScene(const eng::Scene* scene);
+    bool takeSnapshot(const eng::Scene* scene);
+    void collect(const eng::Node* n, const eng::Affine& parent);
+    bool coversOutput(const Item& item);
     void drawSelf(const eng::Node* n, const eng::Affine& m);
     void drawSprite(const eng::Node* n, const eng::Affine& m);
     void drawLabel(const eng::Node* n, const eng::Affine& m);
     void drawShapes(const eng::Node* n, const eng::Affine& m);
     void drawProgress(const eng::Node* n, const eng::Affine& m);
     void drawParticles(const eng::Node* n, const eng::Affine& m);
-    void drawFaded(const eng::Node* scene, float alpha);
 
-    const Texture& picture(const std::string& name, bool named = true);
+    Texture& spritePicture(const eng::Node* sprite);
+    bool carriesName(const eng::Node* sprite);
+    Texture& picture(const std::string& name, bool named = true);
     Texture placeholder(const std::string& name, bool named);
+    // Makes the texture of a surface, which it frees; opaque says every pixel is known to cover.
+    Texture keep(SDL_Surface* surface, bool opaque);
     const Texture& particleDot();
-    // A textured (or plain) quad: a rectangle of node space with its texture coordinates.
+    void release(Texture& t);
+    // Frees the least recently drawn pictures and texts until they fit the budget again.
+    void evict();
+    // A textured (or plain) quad: a rectangle of node space with its texture coordinates. Opaque quads that
+    // stay axis-aligned are copied without blending.
     void quad(SDL_Texture* tex, const eng::Affine& m, const eng::Rect& local, float u0, float v0, float u1, float v1,
-              eng::Color4B colour);
+              eng::Color4B colour, Texture* picture = nullptr);
+    // The picture's copy at that size in pixels, or null while the size is not yet known to hold.
+    SDL_Texture* sizedCopy(Texture& picture, int w, int h);
     bool onScreen(std::initializer_list<eng::Vec2> points) const;
     // Triangles already in pixels; skipped when far out of the output or not finite.
     void triangles(SDL_Texture* tex, std::vector<SDL_Vertex>& v);
