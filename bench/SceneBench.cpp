@@ -24,9 +24,12 @@ void reach(BenchGame& game, const BusiestMoment& row) {
     game.run(row.script);
 }
 
-// Back to the busiest moment whenever the scene moved on by itself (a loading screen hands over, a game ends).
-void stayIn(BenchGame& game, const BusiestMoment& row) {
-    if (BenchGame::settledScene() != row.className) reach(game, row);
+// Back to the busiest moment whenever the scene moved on by itself (a loading screen hands over, a game ends);
+// true when it had to.
+bool stayIn(BenchGame& game, const BusiestMoment& row) {
+    if (BenchGame::settledScene() == row.className) return false;
+    reach(game, row);
+    return true;
 }
 
 void headlessFrame(benchmark::State& state, const BusiestMoment& row) {
@@ -45,10 +48,13 @@ void drawnFrame(benchmark::State& state, const BusiestMoment& row) {
     game.draw();  // the scene's pictures are made on its first frame
     FrameBudget budget(state);
     for (auto _ : state) {
-        stayIn(game, row);
+        // A scene's first drawn frame makes its pictures: that belongs to its change, not to its frames.
+        if (stayIn(game, row)) game.draw();
         game.frame();
         budget.time([&] { game.draw(); });
     }
+    state.counters["textures_MB"] =
+        static_cast<double>(game.offscreen().renderer()->textureBytes()) / (1024.0 * 1024.0);
 }
 
 // A fade from the busiest moment into a new scene of the same class; the fade's first frame, which draws the

@@ -121,6 +121,12 @@ void Renderer::drawFrame() {
             // live and lays that still picture over it, fading out, so only one picture is blended.
             bool fresh = out != snapshotOut_ || in != snapshotIn_ || progress < lastProgress_;
             bool still = fresh ? takeSnapshot(out) : snapshot_.tex != nullptr;
+            if (fresh && still) {
+                // The outgoing scene's pictures are not drawn again during the fade: they may make room for the
+                // incoming scene's.
+                ++frame_;
+                evict();
+            }
             snapshotOut_ = out;
             snapshotIn_ = in;
             lastProgress_ = progress;
@@ -186,18 +192,14 @@ void Renderer::collect(const eng::Node* n, const Affine& parent) {
 bool Renderer::coversOutput(const Item& item) {
     const eng::Node* n = item.node;
     if (n->getOpacity() != 255 || !axisAligned(item.m)) return false;
-    bool opaque = false;
-    if (dynamic_cast<const eng::Sprite*>(n)) {
-        if (static_cast<const eng::Sprite*>(n)->getTexture().empty()) return false;
-        opaque = spritePicture(n).opaque;
-    } else if (dynamic_cast<const eng::LayerColor*>(n)) {
-        opaque = true;
-    }
-    if (!opaque) return false;
     auto size = n->getContentSize();
     Vec2 a = item.m.apply({0, 0}), b = item.m.apply({size.width, size.height});
-    return std::min(a.x, b.x) <= 0 && std::min(a.y, b.y) <= 0 && std::max(a.x, b.x) >= static_cast<float>(outW_) &&
-           std::max(a.y, b.y) >= static_cast<float>(outH_);
+    if (!(std::min(a.x, b.x) <= 0 && std::min(a.y, b.y) <= 0 && std::max(a.x, b.x) >= static_cast<float>(outW_) &&
+          std::max(a.y, b.y) >= static_cast<float>(outH_)))
+        return false;
+    if (dynamic_cast<const eng::LayerColor*>(n)) return true;
+    if (!dynamic_cast<const eng::Sprite*>(n) || static_cast<const eng::Sprite*>(n)->getTexture().empty()) return false;
+    return spritePicture(n).opaque;
 }
 
 void Renderer::drawSelf(const eng::Node* n, const Affine& m) {
@@ -253,10 +255,14 @@ Renderer::Texture& Renderer::spritePicture(const eng::Node* n) {
 
 void Renderer::drawSprite(const eng::Node* n, const Affine& m) {
     auto* s = static_cast<const eng::Sprite*>(n);
-    if (s->getTexture().empty()) return;
+    if (s->getTexture().empty() || s->getOpacity() == 0) return;
+    auto size = s->getContentSize();
+    // Off the output: no picture is made or kept for it (a scroll strip's far pages).
+    if (!onScreen({m.apply({0, 0}), m.apply({size.width, 0}), m.apply({size.width, size.height}),
+                   m.apply({0, size.height})}))
+        return;
     Texture& t = spritePicture(n);
     if (!t.tex) return;
-    auto size = s->getContentSize();
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
     if (s->isFlippedX()) std::swap(u0, u1);
     if (s->isFlippedY()) std::swap(v0, v1);
@@ -586,8 +592,26 @@ Renderer::Texture Renderer::placeholder(const std::string& name, bool named) {
         }
         return keep(s, true);
     }
-    // Half see-through, which the blender also does quickest; the border and the name stay opaque on top.
-    Texture t = keep(s, true);
+    // Half see-through, which the blender also does quickest; the border and the name stay opaque on top. The
+    // body is one colour: cleared as a render target where the renderer can, much quicker than a copied surface.
+    Texture t;
+    if (SDL_Texture* body = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, w, h)) {
+        SDL_Texture* before = SDL_GetRenderTarget(r_);
+        if (SDL_SetRenderTarget(r_, body) == 0) {
+            SDL_SetRenderDrawColor(r_, fill.r, fill.g, fill.b, 255);
+            SDL_RenderClear(r_);
+            SDL_SetRenderTarget(r_, before);
+            SDL_SetTextureBlendMode(body, SDL_BLENDMODE_BLEND);
+            t.tex = body;
+            t.w = w;
+            t.h = h;
+            t.bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+            SDL_FreeSurface(s);
+        } else {
+            SDL_DestroyTexture(body);
+        }
+    }
+    if (!t.tex) t = keep(s, true);
     t.opaque = false;
     t.alpha = 128;
     t.border = border;
@@ -626,6 +650,10 @@ void Renderer::evict() {
     peakBytes_ = std::max(peakBytes_, bytes_);
     constexpr size_t kMaxTextures = 4000;  // many tiny texts (a ticking timer) cost more than their bytes say
     if (bytes_ <= budget_ && pictures_.size() + texts_.size() <= kMaxTextures) return;
+    // Over the budget with only this frame's pictures left: try again once something new comes.
+    if (bytes_ <= triedAt_ && frame_ < triedFrame_ + 60) return;
+    triedAt_ = bytes_;
+    triedFrame_ = frame_;
     struct Old {
         unsigned long long used;
         std::unordered_map<std::string, Texture>* cache;
@@ -644,6 +672,7 @@ void Renderer::evict() {
         release(it->second);
         o.cache->erase(it);
     }
+    triedAt_ = bytes_;
     // Choices of sprites that are gone.
     if (names_.size() > 4096)
         for (auto it = names_.begin(); it != names_.end();) it = it->second.alive.expired() ? names_.erase(it) : std::next(it);

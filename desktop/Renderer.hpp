@@ -25,7 +25,7 @@ namespace desktop {
 class Renderer {
 public:
     // Pictures and texts are kept while they fit the budget; beyond it the least recently drawn go first.
-    static constexpr size_t DEFAULT_TEXTURE_BUDGET = size_t{48} << 20;
+    static constexpr size_t DEFAULT_TEXTURE_BUDGET = size_t{32} << 20;
     explicit Renderer(SDL_Renderer* target, size_t textureBudget = DEFAULT_TEXTURE_BUDGET);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -92,6 +92,8 @@ private:
     size_t budget_;
     bool software_ = false;  // the blitter, where blending and stretching cost per pixel
     size_t bytes_ = 0, peakBytes_ = 0;
+    size_t triedAt_ = 0;  // the bytes held after the last eviction that could not reach the budget
+    unsigned long long triedFrame_ = 0;
     unsigned long long frame_ = 0;
 
     void begin();
