@@ -2,6 +2,8 @@
 // the scene change from its creation through its first frame, the store's writes included.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <string>
 
@@ -64,12 +66,17 @@ void fadeFrame(benchmark::State& state, const BusiestMoment& row) {
     reach(game, row);
     game.draw();
     eng::Director* d = eng::director();
+    double first = 0;
+    // The fade's first drawn frame, with every picture the incoming scene shows made anew.
     auto startFade = [&] {
         if (BenchGame::settledScene() != row.className) reach(game, row);
         if (row.prepare) row.prepare();
         BenchGame::open(row.className, 2.0f);
         game.frame();
+        game.offscreen().renderer()->dropTextures();
+        auto start = std::chrono::steady_clock::now();
         game.draw();
+        first = std::max(first, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     };
     startFade();
     FrameBudget budget(state);
@@ -81,6 +88,7 @@ void fadeFrame(benchmark::State& state, const BusiestMoment& row) {
         game.frame();
         budget.time([&] { game.draw(); });
     }
+    state.counters["first_max"] = first / FRAME_BUDGET_SECONDS;
 }
 
 void sceneChange(benchmark::State& state, const BusiestMoment& row) {

@@ -1,5 +1,8 @@
 // The benchmarks of the game: per-scene ones are registered from the table once every scene has registered.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "bench/BudgetTable.hpp"
 
 namespace bench {
 void registerSceneBenchmarks();
@@ -9,7 +12,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench::registerSceneBenchmarks();
-    benchmark::RunSpecifiedBenchmarks();
+    // Colours only on a terminal, so a saved run reads as plain text.
+    bench::BudgetTable table(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                   : benchmark::ConsoleReporter::OO_Tabular);
+    benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();
     return 0;
 }

@@ -68,6 +68,14 @@ Renderer::~Renderer() {
     release(snapshot_);
 }
 
+void Renderer::dropTextures() {
+    for (auto* cache : {&pictures_, &texts_}) {
+        for (auto& [k, t] : *cache) release(t);
+        cache->clear();
+    }
+    bytes_ = 0;
+}
+
 void Renderer::release(Texture& t) {
     if (t.tex) SDL_DestroyTexture(t.tex);
     if (t.caption) SDL_DestroyTexture(t.caption);

@@ -36,6 +36,8 @@ public:
     // Bytes of the pictures and texts held now, and the most ever held at the end of a frame.
     size_t textureBytes() const { return bytes_; }
     size_t peakTextureBytes() const { return peakBytes_; }
+    // Frees every picture and text; they are made again when next drawn.
+    void dropTextures();
 
     // The fill of a missing picture's tile: stable for a name, different for most names.
     static eng::Color3B placeholderColour(const std::string& picture);

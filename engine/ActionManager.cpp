@@ -28,6 +28,7 @@ void ActionManager::addAction(Action* action, Node* target) {
         entries_.push_back(Entry{target, {}, 0, NONE});
         e = &entries_.back();
     }
+    target->services_ |= Node::ACTIONS;
     action->setCancelToken(std::make_shared<bool>(false));
     action->startWithTarget(target);
     action->setOriginalTarget(target);

@@ -10,6 +10,7 @@ namespace eng {
 void EventDispatcher::addListener(EventListener* listener, Node* node) {
     if (!listener || !node || listener->node_) return;
     listener->node_ = node;
+    node->services_ |= Node::LISTENERS;
     listener->serial_ = ++serial_;
     listeners_.emplace_back(listener);
     ++perNode_[node];

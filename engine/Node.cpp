@@ -24,12 +24,16 @@ Node::~Node() {
         c->release();
     }
     children_.clear();
-    if (Engine* e = engine(); e && e->director) {
-        Director* d = e->director.get();
-        d->actionManager().removeAllActionsFromTarget(this);
-        d->scheduler().unscheduleAll(this);
-        d->eventDispatcher().removeListenersForNode(this);
-    }
+    if (services_ && engine() && engine()->director) releaseServices();
+}
+
+void Node::releaseServices() {
+    Director* d = director();
+    uint8_t held = services_;
+    services_ = 0;
+    if (held & ACTIONS) d->actionManager().removeAllActionsFromTarget(this);
+    if (held & TIMERS) d->scheduler().unscheduleAll(this);
+    if (held & LISTENERS) d->eventDispatcher().removeListenersForNode(this);
 }
 
 void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
@@ -198,10 +202,7 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
-    Director* d = director();
-    d->actionManager().removeAllActionsFromTarget(this);
-    d->scheduler().unscheduleAll(this);
-    d->eventDispatcher().removeListenersForNode(this);
+    if (services_) releaseServices();
     for (Node* c : getChildren()) c->cleanup();
 }
 

@@ -160,6 +160,14 @@ protected:
     std::string className_;
 
 private:
+    friend class ActionManager;
+    friend class Scheduler;
+    friend class EventDispatcher;
+    // Which of the director's services hold something of this node, so that clean-up and destruction skip
+    // the others (most nodes have no timer and no listener).
+    enum Service : uint8_t { ACTIONS = 1, TIMERS = 2, LISTENERS = 4 };
+    uint8_t services_ = 0;
+    void releaseServices();
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
     mutable std::vector<Node*> drawOrder_;

@@ -14,6 +14,7 @@ constexpr double kEpsilon = 1e-6;
 Scheduler::Entry& Scheduler::entryFor(Node* target) {
     auto it = byTarget_.find(target);
     if (it != byTarget_.end()) return *it->second;
+    target->services_ |= Node::TIMERS;
     auto e = std::make_shared<Entry>();
     e->target = target;
     entries_.push_back(e);
