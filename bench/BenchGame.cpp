@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "desktop/Renderer.hpp"
 #include "shell/GameState.hpp"
 #include "shell/Launch.hpp"
 #include "shell/SceneRegistry.hpp"
@@ -89,7 +90,11 @@ void BenchGame::open(const std::string& className, float fadeSeconds) {
 void BenchGame::frame() { driver_->wait(1.0 / 60); }
 
 desktop::OffscreenFrame& BenchGame::offscreen() {
-    if (!offscreen_) offscreen_ = std::make_unique<desktop::OffscreenFrame>();
+    if (!offscreen_) {
+        offscreen_ = std::make_unique<desktop::OffscreenFrame>();
+        // Drawn as the window draws.
+        if (offscreen_->renderer()) offscreen_->renderer()->spreadMaking(desktop::Renderer::MAKING_SLICE);
+    }
     return *offscreen_;
 }
 

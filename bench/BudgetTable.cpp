@@ -46,13 +46,13 @@ void BudgetTable::Finalize() {
     std::ostream& out = GetOutputStream();
     out << "\nShares of the 16.67 ms frame budget (median / 99th percentile):\n\n";
     if (!scenes_.empty()) {
-        out << "| scene | headless frame | drawn frame | fade frame | fade's first frame (max) | scene change |\n"
+        out << "| scene | headless frame | drawn frame | fade frame | fade's first frame (median / max) | scene change |\n"
                "|---|---|---|---|---|---|\n";
         for (const std::string& s : scenes_)
             out << "| " << s << " | " << pair(counter("HeadlessFrame/" + s, "median"), counter("HeadlessFrame/" + s, "p99"))
                 << " | " << pair(counter("DrawnFrame/" + s, "median"), counter("DrawnFrame/" + s, "p99")) << " | "
                 << pair(counter("FadeFrame/" + s, "median"), counter("FadeFrame/" + s, "p99")) << " | "
-                << share(counter("FadeFrame/" + s, "first_max")) << " | "
+                << pair(counter("FadeFrame/" + s, "first_median"), counter("FadeFrame/" + s, "first_max")) << " | "
                 << pair(counter("SceneChange/" + s, "median"), counter("SceneChange/" + s, "p99")) << " |\n";
         out << "\n";
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <vector>
 #include <string>
 
 #include "bench/BenchGame.hpp"
@@ -59,24 +60,25 @@ void drawnFrame(benchmark::State& state, const BusiestMoment& row) {
         static_cast<double>(game.offscreen().renderer()->textureBytes()) / (1024.0 * 1024.0);
 }
 
-// A fade from the busiest moment into a new scene of the same class; the fade's first frame, which draws the
-// outgoing scene once and makes the incoming one's pictures, is not timed.
+// A fade from the busiest moment into a new scene of the same class. The fade's first frame, which draws the
+// outgoing scene once into a still, is reported apart ("first_max").
 void fadeFrame(benchmark::State& state, const BusiestMoment& row) {
     BenchGame game;
     reach(game, row);
     game.draw();
     eng::Director* d = eng::director();
-    double first = 0;
-    // The fade's first drawn frame, with every picture the incoming scene shows made anew.
+    std::vector<double> firsts;
+    // The fade's first drawn frame takes the still of the outgoing scene; then every picture is dropped, so the
+    // timed frames make all the incoming scene shows, as a scene entered for the first time does.
     auto startFade = [&] {
         if (BenchGame::settledScene() != row.className) reach(game, row);
         if (row.prepare) row.prepare();
         BenchGame::open(row.className, 2.0f);
         game.frame();
-        game.offscreen().renderer()->dropTextures();
         auto start = std::chrono::steady_clock::now();
         game.draw();
-        first = std::max(first, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        firsts.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        game.offscreen().renderer()->dropTextures();
     };
     startFade();
     FrameBudget budget(state);
@@ -88,7 +90,9 @@ void fadeFrame(benchmark::State& state, const BusiestMoment& row) {
         game.frame();
         budget.time([&] { game.draw(); });
     }
-    state.counters["first_max"] = first / FRAME_BUDGET_SECONDS;
+    std::sort(firsts.begin(), firsts.end());
+    state.counters["first_median"] = firsts[firsts.size() / 2] / FRAME_BUDGET_SECONDS;
+    state.counters["first_max"] = firsts.back() / FRAME_BUDGET_SECONDS;
 }
 
 void sceneChange(benchmark::State& state, const BusiestMoment& row) {

@@ -68,6 +68,8 @@ Renderer::~Renderer() {
     release(snapshot_);
 }
 
+bool Renderer::mayMake() { return makeUntil_ == 0 || SDL_GetPerformanceCounter() < makeUntil_; }
+
 void Renderer::dropTextures() {
     for (auto* cache : {&pictures_, &texts_}) {
         for (auto& [k, t] : *cache) release(t);
@@ -141,9 +143,20 @@ void Renderer::drawFrame() {
             if (!still) {
                 drawScene(progress < 0.5f || !in ? out : in);
             } else {
-                if (in) drawScene(in);
-                SDL_SetTextureBlendMode(snapshot_.tex, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureAlphaMod(snapshot_.tex, toByte(1.0f - progress));
+                // Under a still that covers it wholly the incoming scene is not drawn; later frames make its
+                // pictures a slice at a time.
+                uint8_t cover = toByte(1.0f - progress);
+                if (in && cover < 255) {
+                    if (spread_ > 0)
+                        makeUntil_ = SDL_GetPerformanceCounter() +
+                                     static_cast<unsigned long long>(spread_ * static_cast<double>(SDL_GetPerformanceFrequency()));
+                    drawScene(in);
+                    makeUntil_ = 0;
+                }
+                // At full cover a plain copy: the blitter has no quick path for blending a picture without alpha
+                // at full opacity.
+                SDL_SetTextureBlendMode(snapshot_.tex, cover == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetTextureAlphaMod(snapshot_.tex, cover);
                 SDL_RenderCopy(r_, snapshot_.tex, nullptr, nullptr);
             }
         } else {
@@ -309,6 +322,7 @@ void Renderer::drawLabel(const eng::Node* n, const Affine& m) {
         l->getFontFile() + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(align) + '\x1f' + l->getString();
     auto it = texts_.find(key);
     if (it == texts_.end()) {
+        if (!mayMake()) return;
         Texture t;
         TTF_SetFontWrappedAlign(f, align);
         if (SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, l->getString().c_str(), {255, 255, 255, 255}, 0))
@@ -511,6 +525,7 @@ Renderer::Texture& Renderer::picture(const std::string& name, bool named) {
     auto it = pictures_.find(name);
     if (it == pictures_.end() || (!named && !it->second.shipped)) it = pictures_.find(named ? name : name + '\n');
     if (it == pictures_.end()) {
+        if (!mayMake()) return none_;
         Texture t;
         std::string path = eng::assets().fullPathForFilename(name);
         if (!path.empty()) {
@@ -787,6 +802,7 @@ SDL_Texture* Renderer::sizedCopy(Texture& t, int w, int h) {
         if (!slot->tex) slot->first = held ? slot->first : frame_;
         return slot->tex;
     }
+    if (!mayMake()) return nullptr;
     SDL_Texture* copy = SDL_CreateTexture(r_, t.opaque || t.alpha != 255 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) return nullptr;

@@ -38,6 +38,12 @@ public:
     size_t peakTextureBytes() const { return peakBytes_; }
     // Frees every picture and text; they are made again when next drawn.
     void dropTextures();
+    // While a fade's incoming scene is drawn, pictures and texts are made for at most this long in a frame;
+    // the rest wait for the next frames, so entering a scene never makes one long frame. 0 (the default, right
+    // for pictures of single frames) makes them all at once.
+    void spreadMaking(double secondsPerFrame) { spread_ = secondsPerFrame; }
+    // The window's slice: a quarter of a 60 Hz frame.
+    static constexpr double MAKING_SLICE = 0.004;
 
     // The fill of a missing picture's tile: stable for a name, different for most names.
     static eng::Color3B placeholderColour(const std::string& picture);
@@ -92,6 +98,10 @@ private:
     int outW_ = 0, outH_ = 0;
     eng::Affine toPixels_;
     size_t budget_;
+    double spread_ = 0;
+    unsigned long long makeUntil_ = 0;  // performance-counter time after which nothing more is made; 0: no limit
+    Texture none_;                      // what a picture not made yet draws: nothing
+    bool mayMake();
     bool software_ = false;  // the blitter, where blending and stretching cost per pixel
     size_t bytes_ = 0, peakBytes_ = 0;
     size_t triedAt_ = 0;  // the bytes held after the last eviction that could not reach the budget

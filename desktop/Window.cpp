@@ -176,6 +176,7 @@ int playInWindow(const Options& o) {
             bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
             {
                 Renderer renderer(sdlRenderer);
+                renderer.spreadMaking(Renderer::MAKING_SLICE);
                 WindowLoop loop(run, window);
                 const double step = d->getAnimationInterval() > 0 ? d->getAnimationInterval() : 1.0 / 60;
                 const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
