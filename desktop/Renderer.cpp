@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/Looks.hpp"
+#include "desktop/Placeholder.hpp"
 #include "engine/DrawNode.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Label.hpp"
@@ -57,6 +59,7 @@ eng::Color3B hsv(float h, float s, float v) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, size_t textureBudget) : r_(target), budget_(textureBudget) {
+    solidPart_.opaque = true;
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -80,10 +83,9 @@ void Renderer::dropTextures() {
 
 void Renderer::release(Texture& t) {
     if (t.tex) SDL_DestroyTexture(t.tex);
-    if (t.caption) SDL_DestroyTexture(t.caption);
     for (auto& v : t.sized)
         if (v.tex) SDL_DestroyTexture(v.tex);
-    t.tex = t.caption = nullptr;
+    t.tex = nullptr;
     t.sized.clear();
 }
 
@@ -189,12 +191,15 @@ bool Renderer::takeSnapshot(const eng::Scene* scene) {
 
 void Renderer::drawScene(const eng::Scene* scene) {
     items_.clear();
+    labels_.clear();
     collect(scene, toPixels_);
     // Whatever an opaque picture covering the whole output hides is not drawn at all.
     size_t first = items_.size();
     while (first > 0 && !coversOutput(items_[first - 1])) --first;
     if (first > 0) --first;
+    inscriber_.begin(outW_, outH_);
     for (size_t i = first; i < items_.size(); ++i) drawSelf(items_[i].node, items_[i].m);
+    inscriber_.flush();
 }
 
 void Renderer::collect(const eng::Node* n, const Affine& parent) {
@@ -220,7 +225,7 @@ bool Renderer::coversOutput(const Item& item) {
         return false;
     if (dynamic_cast<const eng::LayerColor*>(n)) return true;
     if (!dynamic_cast<const eng::Sprite*>(n) || static_cast<const eng::Sprite*>(n)->getTexture().empty()) return false;
-    return spritePicture(n).opaque;
+    return picture(static_cast<const eng::Sprite*>(n)->getTexture()).opaque;
 }
 
 void Renderer::drawSelf(const eng::Node* n, const Affine& m) {
@@ -233,6 +238,7 @@ void Renderer::drawSelf(const eng::Node* n, const Affine& m) {
         auto s = n->getContentSize();
         quad(nullptr, m, Rect(0, 0, s.width, s.height), 0, 0, 1, 1,
              Color4B(c.r, c.g, c.b, static_cast<uint8_t>(n->getOpacity())));
+        inscriber_.cover(m, Rect(0, 0, s.width, s.height), n->getOpacity());
     } else if (dynamic_cast<const eng::DrawNode*>(n)) {
         drawShapes(n, m);
     } else if (dynamic_cast<const eng::ProgressTimer*>(n)) {
@@ -242,36 +248,30 @@ void Renderer::drawSelf(const eng::Node* n, const Affine& m) {
     }
 }
 
-// A tile that carries a label (a price tag with its own label, a panel with a label laid over its middle)
-// leaves its name out, so the label stays readable.
-bool Renderer::carriesName(const eng::Node* s) {
-    auto& choice = names_[s];
-    const auto& alive = s->aliveFlag();
-    bool same = !choice.alive.owner_before(alive) && !alive.owner_before(choice.alive) && !choice.alive.expired();
-    if (same) return choice.named;
-    choice.alive = alive;
-    choice.named = true;
-    for (const eng::Node* c : s->getChildren())
-        if (c->isVisible() && dynamic_cast<const eng::Label*>(c)) choice.named = false;
-    if (const eng::Node* parent = s->getParent(); parent && choice.named) {
-        Rect box = s->getBoundingBox();
-        Vec2 middle(box.getMidX(), box.getMidY());
-        for (const eng::Node* c : parent->getChildren())
-            if (c->isVisible() && dynamic_cast<const eng::Label*>(c) && c->getBoundingBox().containsPoint(middle))
-                choice.named = false;
-    }
-    return choice.named;
+const std::vector<const eng::Node*>& Renderer::labelsOf(const eng::Node* parent) {
+    auto it = labels_.find(parent);
+    if (it != labels_.end()) return it->second;
+    std::vector<const eng::Node*> found;
+    for (const eng::Node* c : parent->childrenInDrawOrder())
+        if (auto* l = dynamic_cast<const eng::Label*>(c); l && c->isVisible() && !l->getString().empty())
+            found.push_back(c);
+    return labels_.emplace(parent, std::move(found)).first->second;
 }
 
-Renderer::Texture& Renderer::spritePicture(const eng::Node* n) {
-    const std::string& name = static_cast<const eng::Sprite*>(n)->getTexture();
-    // A shipped picture looks the same either way; only a placeholder asks whether it carries its name.
-    auto it = pictures_.find(name);
-    if (it != pictures_.end() && it->second.shipped) {
-        it->second.used = frame_;
-        return it->second;
-    }
-    return picture(name, carriesName(n));
+// A tile that carries a label with text (a price tag with its own label, a panel with a label laid over its
+// middle, even one still faded out) leaves its words out, so the label stays readable; an empty label hides
+// nothing. Each parent's labels are gathered once a pass, so a layer of many tiles is not scanned for each.
+bool Renderer::carriesLabel(const eng::Node* s) {
+    if (!labelsOf(s).empty()) return true;
+    const eng::Node* parent = s->getParent();
+    if (!parent) return false;
+    const auto& siblings = labelsOf(parent);
+    if (siblings.empty()) return false;
+    Rect box = s->getBoundingBox();
+    Vec2 middle(box.getMidX(), box.getMidY());
+    for (const eng::Node* c : siblings)
+        if (c->getBoundingBox().containsPoint(middle)) return true;
+    return false;
 }
 
 void Renderer::drawSprite(const eng::Node* n, const Affine& m) {
@@ -282,27 +282,34 @@ void Renderer::drawSprite(const eng::Node* n, const Affine& m) {
     if (!onScreen({m.apply({0, 0}), m.apply({size.width, 0}), m.apply({size.width, size.height}),
                    m.apply({0, size.height})}))
         return;
-    Texture& t = spritePicture(n);
+    Texture& t = picture(s->getTexture());
     if (!t.tex) return;
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
     if (s->isFlippedX()) std::swap(u0, u1);
     if (s->isFlippedY()) std::swap(v0, v1);
     auto c = s->getColor();
-    uint8_t opacity = static_cast<uint8_t>(s->getOpacity() * t.alpha / 255);
+    Color4B tint(c.r, c.g, c.b, static_cast<uint8_t>(s->getOpacity()));
     Rect whole(0, 0, size.width, size.height);
-    quad(t.tex, m, whole, u0, v0, u1, v1, Color4B(c.r, c.g, c.b, opacity), &t);
-    if (!t.caption || s->getOpacity() == 0) return;
-    // A see-through tile's border and name, over its body.
-    Color4B edge(t.edge.r, t.edge.g, t.edge.b, static_cast<uint8_t>(s->getOpacity()));
-    float bx = size.width * static_cast<float>(t.border) / static_cast<float>(t.w);
-    float by = size.height * static_cast<float>(t.border) / static_cast<float>(t.h);
-    for (Rect side : {Rect(0, 0, size.width, by), Rect(0, size.height - by, size.width, by), Rect(0, 0, bx, size.height),
-                      Rect(size.width - bx, 0, bx, size.height)})
-        quad(nullptr, m, side, 0, 0, 1, 1, edge);
-    float cw = size.width * static_cast<float>(t.captionW) / static_cast<float>(t.w);
-    float ch = size.height * static_cast<float>(t.captionH) / static_cast<float>(t.h);
-    quad(t.caption, m, Rect((size.width - cw) / 2, (size.height - ch) / 2, cw, ch), 0, 0, 1, 1,
-         Color4B(255, 255, 255, static_cast<uint8_t>(s->getOpacity())));
+    Color4B body = tint;
+    body.a = static_cast<uint8_t>(tint.a * t.alpha / 255);
+    if (body.a > 0) quad(t.tex, m, whole, u0, v0, u1, v1, body, &t);
+    // A see-through tile's solid parts, copied over its body where the sprite's flips put them.
+    const float tw = static_cast<float>(t.w), th = static_cast<float>(t.h);
+    const float kx = size.width / tw, ky = size.height / th;
+    for (const SDL_Rect& r : t.solid) {
+        float left = static_cast<float>(r.x), right = static_cast<float>(r.x + r.w);
+        float top = static_cast<float>(r.y), bottom = static_cast<float>(r.y + r.h);  // texture rows run down
+        float su0 = left / tw, su1 = right / tw, sv0 = top / th, sv1 = bottom / th;
+        float x = s->isFlippedX() ? tw - right : left;
+        float y = s->isFlippedY() ? top : th - bottom;
+        if (s->isFlippedX()) std::swap(su0, su1);
+        if (s->isFlippedY()) std::swap(sv0, sv1);
+        quad(t.tex, m, Rect(x * kx, y * ky, (right - left) * kx, (bottom - top) * ky), su0, sv0, su1, sv1, tint,
+             &solidPart_);
+    }
+    inscriber_.cover(m, whole, t.cover * s->getOpacity() / 255);
+    if (t.placeholder && !carriesLabel(s))
+        inscriber_.inscribe(s->getTexture(), m, size, s->isFlippedX(), s->isFlippedY(), tint);
 }
 
 void Renderer::drawLabel(const eng::Node* n, const Affine& m) {
@@ -326,7 +333,7 @@ void Renderer::drawLabel(const eng::Node* n, const Affine& m) {
         Texture t;
         TTF_SetFontWrappedAlign(f, align);
         if (SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, l->getString().c_str(), {255, 255, 255, 255}, 0))
-            t = keep(surf, false);
+            t = keep(surf);
         it = texts_.emplace(key, t).first;
         bytes_ += t.bytes;
     }
@@ -356,6 +363,7 @@ void Renderer::drawLabel(const eng::Node* n, const Affine& m) {
     }
     auto c = l->getColor();
     quad(t.tex, m, Rect(x, y, tw, th), 0, 0, 1, 1, Color4B(c.r, c.g, c.b, static_cast<uint8_t>(l->getOpacity())));
+    inscriber_.cover(m, Rect(x, y, tw, th), l->getOpacity());
 }
 
 void Renderer::drawShapes(const eng::Node* n, const Affine& m) {
@@ -520,132 +528,121 @@ void Renderer::drawParticles(const eng::Node* n, const Affine& m) {
     SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
 }
 
-Renderer::Texture& Renderer::picture(const std::string& name, bool named) {
-    // Shipped pictures are the same either way; only placeholders differ, so they are cached apart.
+Renderer::Texture& Renderer::picture(const std::string& name) {
     auto it = pictures_.find(name);
-    if (it == pictures_.end() || (!named && !it->second.shipped)) it = pictures_.find(named ? name : name + '\n');
     if (it == pictures_.end()) {
         if (!mayMake()) return none_;
         Texture t;
         std::string path = eng::assets().fullPathForFilename(name);
         if (!path.empty()) {
             if (SDL_Surface* s = IMG_Load(path.c_str())) {
-                t = keep(s, false);
+                t = keep(s);
                 t.shipped = t.tex != nullptr;
             }
         }
-        if (!t.tex) t = placeholder(name, named);
+        if (!t.tex) t = placeholder(name);
         bytes_ += t.bytes;
-        // A shipped picture is one entry whatever the sprite asks.
-        it = pictures_.emplace(t.shipped || named ? name : name + '\n', t).first;
+        it = pictures_.emplace(name, t).first;
     }
     it->second.used = frame_;
     return it->second;
 }
 
-Renderer::Texture Renderer::keep(SDL_Surface* s, bool opaque) {
-    // Surfaces in the output's own channel order: a straight copy when opaque, the blender's quickest path if not.
-    if (!opaque) {
-        opaque = !SDL_ISPIXELFORMAT_ALPHA(s->format->format);
-        if (!opaque) {
-            SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(s);
-            s = argb;
-            if (!s) return {};
-            opaque = true;
-            SDL_LockSurface(s);
-            for (int y = 0; y < s->h && opaque; ++y) {
-                auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-                for (int x = 0; x < s->w; ++x)
-                    if ((row[x] >> 24) != 0xff) {
-                        opaque = false;
-                        break;
-                    }
+namespace {
+
+// The rectangles of fully opaque pixels of an ARGB surface whose other pixels all have one alpha: rows' runs,
+// merged down while they repeat. False when the alphas differ or the rectangles would be many.
+bool solidParts(SDL_Surface* s, uint8_t& body, std::vector<SDL_Rect>& rects) {
+    constexpr size_t kMaxRects = 48;
+    int other = -1;
+    std::vector<SDL_Rect> open, row;
+    rects.clear();
+    for (int y = 0; y < s->h; ++y) {
+        auto* px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        row.clear();
+        for (int x = 0; x < s->w;) {
+            int a = static_cast<int>(px[x] >> 24);
+            if (a != 255) {
+                if (other >= 0 && a != other) return false;
+                other = a;
+                ++x;
+                continue;
             }
-            SDL_UnlockSurface(s);
+            int from = x;
+            while (x < s->w && (px[x] >> 24) == 255) ++x;
+            row.push_back({from, y, x - from, 1});
         }
+        // A run that goes on from the row above grows that rectangle; the others close.
+        std::vector<SDL_Rect> next;
+        for (SDL_Rect& r : row) {
+            auto same = std::find_if(open.begin(), open.end(), [&](const SDL_Rect& o) { return o.x == r.x && o.w == r.w; });
+            if (same != open.end()) {
+                same->h++;
+                next.push_back(*same);
+                same->w = 0;
+            } else {
+                next.push_back(r);
+            }
+        }
+        for (const SDL_Rect& o : open)
+            if (o.w > 0) rects.push_back(o);
+        open.swap(next);
+        if (rects.size() + open.size() > kMaxRects) return false;
     }
-    if (opaque && s->format->format != SDL_PIXELFORMAT_RGB888) {
-        SDL_Surface* plain = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
+    for (const SDL_Rect& o : open) rects.push_back(o);
+    body = static_cast<uint8_t>(std::max(other, 0));
+    return true;
+}
+
+}  // namespace
+
+Renderer::Texture Renderer::keep(SDL_Surface* s) {
+    // Surfaces in the output's own channel order. Opaque ones, and see-through tiles of one body alpha with
+    // rectangular solid parts, lose their alpha channel: straight copies and one-alpha blends are the blitter's
+    // quickest paths. Only pictures with alpha that varies keep it.
+    Texture t;
+    t.opaque = !SDL_ISPIXELFORMAT_ALPHA(s->format->format);
+    if (!t.opaque) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(s);
-        s = plain;
+        s = argb;
+        if (!s) return {};
+        SDL_LockSurface(s);
+        uint8_t body = 255;
+        if (solidParts(s, body, t.solid)) {
+            t.opaque = t.solid.size() == 1 && t.solid[0].w == s->w && t.solid[0].h == s->h;
+            if (t.opaque) t.solid.clear();
+            t.alpha = t.opaque ? 255 : body;
+        } else {
+            t.solid.clear();
+        }
+        SDL_UnlockSurface(s);
+    }
+    bool plain = t.opaque || !t.solid.empty() || t.alpha != 255;
+    if (plain && s->format->format != SDL_PIXELFORMAT_RGB888) {
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
+        SDL_FreeSurface(s);
+        s = rgb;
         if (!s) return {};
     }
-    Texture t;
     t.tex = SDL_CreateTextureFromSurface(r_, s);
     t.w = s->w;
     t.h = s->h;
-    t.opaque = opaque;
     t.bytes = static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4;
     SDL_FreeSurface(s);
     if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     return t;
 }
 
-Renderer::Texture Renderer::placeholder(const std::string& name, bool named) {
+Renderer::Texture Renderer::placeholder(const std::string& name) {
     eng::Size size = eng::assets().pictureSize(name);
-    int w = std::clamp(static_cast<int>(std::lround(size.width)), 1, kMaxTile);
-    int h = std::clamp(static_cast<int>(std::lround(size.height)), 1, kMaxTile);
-    eng::Color3B fill = placeholderColour(name);
-    // Screen-sized pictures are backgrounds and overlays whose real art is mostly see-through; an opaque tile
-    // would hide everything drawn before it, so big tiles are filled lightly. Popup panels stay opaque: they
-    // are meant to cover the scene behind them.
-    bool big = static_cast<long>(w) * h >= 1024L * 768 * 3 / 4;
-    int border = std::max(1, std::min({3, w / 16, h / 16}));
-    eng::Color3B edge(fill.r / 2, fill.g / 2, fill.b / 2);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
-    if (!s) return {};
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, fill.r, fill.g, fill.b));
-    SDL_Surface* text = nullptr;
-    if (TTF_Font* f = named ? fonts_.font("", 12) : nullptr) {
-        bool light = fill.r * 299 + fill.g * 587 + fill.b * 114 > 140000;
-        SDL_Color ink = light ? SDL_Color{20, 20, 20, 255} : SDL_Color{245, 245, 245, 255};
-        TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
-        int wrap = std::max(16, w - 2 * border - 4);
-        text = TTF_RenderUTF8_Blended_Wrapped(f, shortName(name).c_str(), ink, wrap);
-    }
-    if (!big) {
-        SDL_Rect sides[4] = {{0, 0, w, border}, {0, h - border, w, border}, {0, 0, border, h}, {w - border, 0, border, h}};
-        SDL_FillRects(s, sides, 4, SDL_MapRGB(s->format, edge.r, edge.g, edge.b));
-        if (text) {
-            SDL_Rect at{(w - text->w) / 2, (h - text->h) / 2, text->w, text->h};
-            SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
-            SDL_BlitSurface(text, nullptr, s, &at);
-            SDL_FreeSurface(text);
-        }
-        return keep(s, true);
-    }
-    // Half see-through, which the blender also does quickest; the border and the name stay opaque on top. The
-    // body is one colour: cleared as a render target where the renderer can, much quicker than a copied surface.
-    Texture t;
-    if (SDL_Texture* body = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, w, h)) {
-        SDL_Texture* before = SDL_GetRenderTarget(r_);
-        if (SDL_SetRenderTarget(r_, body) == 0) {
-            SDL_SetRenderDrawColor(r_, fill.r, fill.g, fill.b, 255);
-            SDL_RenderClear(r_);
-            SDL_SetRenderTarget(r_, before);
-            SDL_SetTextureBlendMode(body, SDL_BLENDMODE_BLEND);
-            t.tex = body;
-            t.w = w;
-            t.h = h;
-            t.bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-            SDL_FreeSurface(s);
-        } else {
-            SDL_DestroyTexture(body);
-        }
-    }
-    if (!t.tex) t = keep(s, true);
-    t.opaque = false;
-    t.alpha = 128;
-    t.border = border;
-    t.edge = edge;
-    if (text) {
-        t.captionW = text->w;
-        t.captionH = text->h;
-        Texture caption = keep(text, false);
-        t.caption = caption.tex;
-        t.bytes += caption.bytes;
-    }
+    const Look* look = Looks::ofFolder(eng::assets().root()).find(name);
+    PlaceholderTile tile = drawPlaceholderTile(name, static_cast<int>(std::lround(size.width)),
+                                               static_cast<int>(std::lround(size.height)), look);
+    if (!tile.surface) return {};
+    Texture t = keep(tile.surface);
+    t.placeholder = true;
+    t.cover = tile.cover;
     return t;
 }
 
@@ -665,7 +662,7 @@ const Renderer::Texture& Renderer::particleDot() {
         }
     }
     SDL_UnlockSurface(s);
-    dot_ = keep(s, false);
+    dot_ = keep(s);
     return dot_;
 }
 
@@ -696,9 +693,6 @@ void Renderer::evict() {
         o.cache->erase(it);
     }
     triedAt_ = bytes_;
-    // Choices of sprites that are gone.
-    if (names_.size() > 4096)
-        for (auto it = names_.begin(); it != names_.end();) it = it->second.alive.expired() ? names_.erase(it) : std::next(it);
 }
 
 void Renderer::quad(SDL_Texture* tex, const Affine& m, const Rect& local, float u0, float v0, float u1, float v1,
@@ -742,7 +736,7 @@ void Renderer::quad(SDL_Texture* tex, const Affine& m, const Rect& local, float 
             bool plain = picture && picture->opaque && c.a == 255 && upright;
             bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
             int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
-            if (software_ && picture && !plain && upright && flip == SDL_FLIP_NONE && whole && (pw != tw || ph != th)) {
+            if (software_ && picture && picture->tex == tex && !plain && upright && flip == SDL_FLIP_NONE && whole && (pw != tw || ph != th)) {
                 if (SDL_Texture* sized = sizedCopy(*picture, pw, ph)) {
                     tex = sized;
                     src = {0, 0, pw, ph};

@@ -1,5 +1,6 @@
 #pragma once
-// Draws the director's scenes onto an SDL renderer, a window's or an offscreen surface's, with placeholder art.
+// Draws the director's scenes onto an SDL renderer, a window's or an offscreen surface's, with placeholder art
+// (desktop/Placeholder, in the looks of assets/looks.tsv) for missing pictures.
 
 #include <initializer_list>
 #include <memory>
@@ -8,8 +9,10 @@
 #include <vector>
 
 #include "desktop/FontBook.hpp"
+#include "desktop/Inscriber.hpp"
 #include "engine/Types.hpp"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -54,14 +57,14 @@ private:
     struct Texture {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
-        bool shipped = false;  // from the picture's own file
-        bool opaque = false;   // every pixel covers what lies under it
-        // A see-through tile is blended at this share of its node's opacity; its border and name are drawn
-        // apart, opaque, so only the body takes the blender's constant-alpha path.
+        bool shipped = false;      // from the picture's own file
+        bool placeholder = false;  // a tile standing in for a missing picture
+        bool opaque = false;       // every pixel covers what lies under it
+        int cover = 255;           // how much of what lies under it the picture hides
+        // A see-through tile whose solid pixels form a few rectangles (its rim, key caps) is kept without alpha:
+        // its body is blended at this one alpha, the blender's quick path, and the solid parts copied over it.
         uint8_t alpha = 255;
-        SDL_Texture* caption = nullptr;
-        int captionW = 0, captionH = 0, border = 0;
-        eng::Color3B edge;
+        std::vector<SDL_Rect> solid;
         // Copies at sizes the picture was drawn at in two frames running: a blended copy at its own size is
         // many times quicker than a blended stretch.
         struct Sized {
@@ -78,16 +81,13 @@ private:
         const eng::Node* node;
         eng::Affine m;
     };
-    // Whether a sprite's tile carries its name, decided once for each sprite.
-    struct NameChoice {
-        std::weak_ptr<bool> alive;
-        bool named = true;
-    };
     SDL_Renderer* r_;
     FontBook fonts_;
+    Inscriber inscriber_{r_, fonts_};
     std::unordered_map<std::string, Texture> pictures_;
     std::unordered_map<std::string, Texture> texts_;
-    std::unordered_map<const eng::Node*, NameChoice> names_;
+    // This scene pass's labels with text, by parent, looked up when a tile asks whether a label lies on it.
+    std::unordered_map<const eng::Node*, std::vector<const eng::Node*>> labels_;
     std::vector<Item> items_;
     Texture dot_;
     // The outgoing scene of a cross-fade, drawn once when the fade starts.
@@ -101,6 +101,7 @@ private:
     double spread_ = 0;
     unsigned long long makeUntil_ = 0;  // performance-counter time after which nothing more is made; 0: no limit
     Texture none_;                      // what a picture not made yet draws: nothing
+    Texture solidPart_;                 // stands for a tile's solid parts: opaque, never stretched apart
     bool mayMake();
     bool software_ = false;  // the blitter, where blending and stretching cost per pixel
     size_t bytes_ = 0, peakBytes_ = 0;
@@ -120,12 +121,13 @@ private:
     void drawProgress(const eng::Node* n, const eng::Affine& m);
     void drawParticles(const eng::Node* n, const eng::Affine& m);
 
-    Texture& spritePicture(const eng::Node* sprite);
-    bool carriesName(const eng::Node* sprite);
-    Texture& picture(const std::string& name, bool named = true);
-    Texture placeholder(const std::string& name, bool named);
-    // Makes the texture of a surface, which it frees; opaque says every pixel is known to cover.
-    Texture keep(SDL_Surface* surface, bool opaque);
+    // Whether a label with text lies on the tile (its own, or a sibling over its middle): then its words stay off.
+    bool carriesLabel(const eng::Node* sprite);
+    const std::vector<const eng::Node*>& labelsOf(const eng::Node* parent);
+    Texture& picture(const std::string& name);
+    Texture placeholder(const std::string& name);
+    // Makes the texture of a surface, which it frees, in the quickest form its pixels allow.
+    Texture keep(SDL_Surface* surface);
     const Texture& particleDot();
     void release(Texture& t);
     // Frees the least recently drawn pictures and texts until they fit the budget again.

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "desktop/PngWriter.hpp"
 #include "desktop/Renderer.hpp"
+#include "desktop/Shot.hpp"
 #include "engine/Assets.hpp"
 #include "tests/desktop/PixelReader.hpp"
 #include "tests/support/Play.hpp"
@@ -95,4 +97,16 @@ TEST(Shot, PngsReadBackPixelForPixelWithAndWithoutAlpha) {
             for (int x = 0; x < 37; ++x) ASSERT_TRUE(back.px(x, y) == want.px(x, y)) << x << "," << y;
         SDL_FreeSurface(s);
     }
+}
+
+TEST(Shot, WindowShotsGoToTheirOwnFolderAndNeverOverwriteOne) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::path(TILLOMAT_TEST_TMP) / "shot-folder" / "shots";
+    fs::remove_all(folder.parent_path());
+    std::string first = desktop::nextShotName(folder.string());
+    EXPECT_TRUE(fs::is_directory(folder)) << "made when missing";
+    EXPECT_EQ(fs::path(first), folder / "tillomat-shot-001.png");
+    std::ofstream(first) << "taken";
+    EXPECT_EQ(fs::path(desktop::nextShotName(folder.string())), folder / "tillomat-shot-002.png");
+    EXPECT_EQ(std::string(desktop::kShotFolder), "shots");
 }
