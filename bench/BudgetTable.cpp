@@ -46,11 +46,13 @@ void BudgetTable::Finalize() {
     std::ostream& out = GetOutputStream();
     out << "\nShares of the 16.67 ms frame budget (median / 99th percentile):\n\n";
     if (!scenes_.empty()) {
-        out << "| scene | headless frame | drawn frame | fade frame | fade's first frame (median / max) | scene change |\n"
+        out << "| scene | headless frame | drawn frame | fade frame | fade's first frame (median / max) | scene change "
+               "|\n"
                "|---|---|---|---|---|---|\n";
         for (const std::string& s : scenes_)
-            out << "| " << s << " | " << pair(counter("HeadlessFrame/" + s, "median"), counter("HeadlessFrame/" + s, "p99"))
-                << " | " << pair(counter("DrawnFrame/" + s, "median"), counter("DrawnFrame/" + s, "p99")) << " | "
+            out << "| " << s << " | "
+                << pair(counter("HeadlessFrame/" + s, "median"), counter("HeadlessFrame/" + s, "p99")) << " | "
+                << pair(counter("DrawnFrame/" + s, "median"), counter("DrawnFrame/" + s, "p99")) << " | "
                 << pair(counter("FadeFrame/" + s, "median"), counter("FadeFrame/" + s, "p99")) << " | "
                 << pair(counter("FadeFrame/" + s, "first_median"), counter("FadeFrame/" + s, "first_max")) << " | "
                 << pair(counter("SceneChange/" + s, "median"), counter("SceneChange/" + s, "p99")) << " |\n";
@@ -67,11 +69,12 @@ void BudgetTable::Finalize() {
             double b = counter(std::string("Growth/") + kind + "/10000", "median");
             return a > 0 && b > 0 ? share(b / a) : std::string("–");
         };
-        out << "| 10,000 ÷ 1,000 | " << growth("Step") << " | " << growth("Draw") << " | " << growth("Leave") << " |\n\n";
+        out << "| 10,000 ÷ 1,000 | " << growth("Step") << " | " << growth("Draw") << " | " << growth("Leave")
+            << " |\n\n";
     }
     if (counter("ColdStart", "median") >= 0)
-        out << "Cold start to the first stepped frame: " << pair(counter("ColdStart", "median"), counter("ColdStart", "p99"))
-            << " of a frame.\n";
+        out << "Cold start to the first stepped frame: "
+            << pair(counter("ColdStart", "median"), counter("ColdStart", "p99")) << " of a frame.\n";
     if (counter("TripMemory", "rss_peak_MB") >= 0) {
         char text[200];
         std::snprintf(text, sizeof text,

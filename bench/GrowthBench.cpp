@@ -86,8 +86,28 @@ void leaving(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(stepping)->Name("Growth/Step")->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(drawing)->Name("Growth/Draw")->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(leaving)->Name("Growth/Leave")->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(30000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(stepping)
+    ->Name("Growth/Step")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawing)
+    ->Name("Growth/Draw")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(leaving)
+    ->Name("Growth/Leave")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace bench

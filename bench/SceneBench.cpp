@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "bench/BenchGame.hpp"
 #include "bench/FrameBudget.hpp"
@@ -121,14 +121,20 @@ void registerSceneBenchmarks() {
         }
         std::string name = row.className;
         const BusiestMoment* r = &row;
-        benchmark::RegisterBenchmark(("HeadlessFrame/" + name).c_str(), [r](benchmark::State& s) { headlessFrame(s, *r); })
-            ->UseManualTime()->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("HeadlessFrame/" + name).c_str(),
+                                     [r](benchmark::State& s) { headlessFrame(s, *r); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("DrawnFrame/" + name).c_str(), [r](benchmark::State& s) { drawnFrame(s, *r); })
-            ->UseManualTime()->Unit(benchmark::kMicrosecond);
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("FadeFrame/" + name).c_str(), [r](benchmark::State& s) { fadeFrame(s, *r); })
-            ->UseManualTime()->Unit(benchmark::kMicrosecond);
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("SceneChange/" + name).c_str(), [r](benchmark::State& s) { sceneChange(s, *r); })
-            ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(200);
     }
 }
 

@@ -35,18 +35,18 @@ void billOf37() {
 
 const std::vector<BusiestMoment>& busiestMoments() {
     static const std::vector<BusiestMoment> rows = {
-        {"StartScreen", nullptr, "wait 2"},                 // the loading bar filling
-        {"MainScreen", nullptr, "wait 1"},                  // the title's buttons bouncing
-        {"CoinsCollect", nullptr, "wait 2.5"},              // coins falling
-        {"ChooseLevelScreen", nullptr, "wait 1"},           // the activity chooser
+        {"StartScreen", nullptr, "wait 2"},                                      // the loading bar filling
+        {"MainScreen", nullptr, "wait 1"},                                       // the title's buttons bouncing
+        {"CoinsCollect", nullptr, "wait 2.5"},                                   // coins falling
+        {"ChooseLevelScreen", nullptr, "wait 1"},                                // the activity chooser
         {"LevelScreen", nullptr, "wait 1\ndrag 800 400 300 400 0.3\nwait 0.1"},  // the shop strip scrolling
         {"MiniGamesLevelScreen", nullptr, "wait 1"},
         {"LevelScreenVendingView", nullptr, "wait 1"},
         // Shelves full, two goods dragged into the cart.
         {"BabyShop", emptyCart, "wait 1.2\ndrag 558 170 394 144 0.3\nwait 0.2\ndrag 896 170 394 144 0.3\nwait 0.3"},
-        {"CashierView", cartOfThree, "wait 1.5"},                          // the receipt's rows
+        {"CashierView", cartOfThree, "wait 1.5"},                            // the receipt's rows
         {"CounterView", cartOfThree, "wait 1.1\ndrag 589 297 250 320 0.5"},  // the scanner over a tag
-        {"PayBillView", billOf37, "wait 1\ntap 660 297\nwait 2.5"},         // the cash table with every note
+        {"PayBillView", billOf37, "wait 1\ntap 660 297\nwait 2.5"},          // the cash table with every note
         {"ViewInterface", nullptr, "wait 0.5"},
         // Not built yet: measured once they register.
         {"PetShop", emptyCart, "wait 1.5"},

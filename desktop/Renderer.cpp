@@ -151,7 +151,8 @@ void Renderer::drawFrame() {
                 if (in && cover < 255) {
                     if (spread_ > 0)
                         makeUntil_ = SDL_GetPerformanceCounter() +
-                                     static_cast<unsigned long long>(spread_ * static_cast<double>(SDL_GetPerformanceFrequency()));
+                                     static_cast<unsigned long long>(
+                                         spread_ * static_cast<double>(SDL_GetPerformanceFrequency()));
                     drawScene(in);
                     makeUntil_ = 0;
                 }
@@ -279,8 +280,8 @@ void Renderer::drawSprite(const eng::Node* n, const Affine& m) {
     if (s->getTexture().empty() || s->getOpacity() == 0) return;
     auto size = s->getContentSize();
     // Off the output: no picture is made or kept for it (a scroll strip's far pages).
-    if (!onScreen({m.apply({0, 0}), m.apply({size.width, 0}), m.apply({size.width, size.height}),
-                   m.apply({0, size.height})}))
+    if (!onScreen(
+            {m.apply({0, 0}), m.apply({size.width, 0}), m.apply({size.width, size.height}), m.apply({0, size.height})}))
         return;
     Texture& t = picture(s->getTexture());
     if (!t.tex) return;
@@ -325,14 +326,16 @@ void Renderer::drawLabel(const eng::Node* n, const Affine& m) {
     int align = l->getHorizontalAlignment() == eng::TextHAlignment::CENTER  ? TTF_WRAPPED_ALIGN_CENTER
                 : l->getHorizontalAlignment() == eng::TextHAlignment::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT
                                                                             : TTF_WRAPPED_ALIGN_LEFT;
-    std::string key =
-        l->getFontFile() + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(align) + '\x1f' + l->getString();
+    // Drawn in the label's colour, so it is copied without a colour change (three times quicker in the blitter).
+    auto c = l->getColor();
+    std::string key = l->getFontFile() + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(align) + '\x1f' +
+                      std::to_string((c.r << 16) | (c.g << 8) | c.b) + '\x1f' + l->getString();
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         if (!mayMake()) return;
         Texture t;
         TTF_SetFontWrappedAlign(f, align);
-        if (SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, l->getString().c_str(), {255, 255, 255, 255}, 0))
+        if (SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, l->getString().c_str(), {c.r, c.g, c.b, 255}, 0))
             t = keep(surf);
         it = texts_.emplace(key, t).first;
         bytes_ += t.bytes;
@@ -361,8 +364,7 @@ void Renderer::drawLabel(const eng::Node* n, const Affine& m) {
         x = l->getAnchorPoint().x * (box.width - tw);
         y = l->getAnchorPoint().y * (box.height - th);
     }
-    auto c = l->getColor();
-    quad(t.tex, m, Rect(x, y, tw, th), 0, 0, 1, 1, Color4B(c.r, c.g, c.b, static_cast<uint8_t>(l->getOpacity())));
+    quad(t.tex, m, Rect(x, y, tw, th), 0, 0, 1, 1, Color4B(255, 255, 255, static_cast<uint8_t>(l->getOpacity())));
     inscriber_.cover(m, Rect(x, y, tw, th), l->getOpacity());
 }
 
@@ -575,7 +577,8 @@ bool solidParts(SDL_Surface* s, uint8_t& body, std::vector<SDL_Rect>& rects) {
         // A run that goes on from the row above grows that rectangle; the others close.
         std::vector<SDL_Rect> next;
         for (SDL_Rect& r : row) {
-            auto same = std::find_if(open.begin(), open.end(), [&](const SDL_Rect& o) { return o.x == r.x && o.w == r.w; });
+            auto same =
+                std::find_if(open.begin(), open.end(), [&](const SDL_Rect& o) { return o.x == r.x && o.w == r.w; });
             if (same != open.end()) {
                 same->h++;
                 next.push_back(*same);
@@ -612,7 +615,8 @@ Renderer::Texture Renderer::keep(SDL_Surface* s) {
         if (solidParts(s, body, t.solid)) {
             t.opaque = t.solid.size() == 1 && t.solid[0].w == s->w && t.solid[0].h == s->h;
             if (t.opaque) t.solid.clear();
-            t.alpha = t.opaque ? 255 : body;
+            // A body of about half alpha is blended at exactly half, for which the blitter has its quickest path.
+            t.alpha = t.opaque ? 255 : body >= 100 && body <= 156 ? 128 : body;
         } else {
             t.solid.clear();
         }
@@ -736,7 +740,8 @@ void Renderer::quad(SDL_Texture* tex, const Affine& m, const Rect& local, float 
             bool plain = picture && picture->opaque && c.a == 255 && upright;
             bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
             int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
-            if (software_ && picture && picture->tex == tex && !plain && upright && flip == SDL_FLIP_NONE && whole && (pw != tw || ph != th)) {
+            if (software_ && picture && picture->tex == tex && !plain && upright && flip == SDL_FLIP_NONE && whole &&
+                (pw != tw || ph != th)) {
                 if (SDL_Texture* sized = sizedCopy(*picture, pw, ph)) {
                     tex = sized;
                     src = {0, 0, pw, ph};
@@ -797,8 +802,9 @@ SDL_Texture* Renderer::sizedCopy(Texture& t, int w, int h) {
         return slot->tex;
     }
     if (!mayMake()) return nullptr;
-    SDL_Texture* copy = SDL_CreateTexture(r_, t.opaque || t.alpha != 255 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* copy =
+        SDL_CreateTexture(r_, t.opaque || t.alpha != 255 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                          SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) return nullptr;
     SDL_Texture* before = SDL_GetRenderTarget(r_);
     if (SDL_SetRenderTarget(r_, copy) != 0) {

@@ -266,6 +266,25 @@ TEST(RendererPlaceholder, ACaptionAKeyAtItsPointAndASeeThroughHintAreDrawn) {
     EXPECT_TRUE(near(p.at(700 - 58, 400 + 58), {200, 40, 40})) << "round: the box's corner shows what is under it";
 }
 
+TEST(RendererPlaceholder, ASeeThroughTilesSolidPartsFollowItsFlips) {
+    AssetFolder f("renderer-see-through-flips", "glass.png\t200\t200\n",
+                  "glass.png\tcaption\t-\nglass.png\tsee\tthrough\nglass.png\tfill\t40\t40\t160\n"
+                  "glass.png\tkey\t40\t160\t40\t40\t8\n");
+    f.place("glass.png", 150, 400);                     // corner at (50, 300)
+    f.place("glass.png", 450, 400)->setFlippedX(true);  // corner at (350, 300)
+    f.place("glass.png", 750, 400)->setFlippedY(true);  // corner at (650, 300)
+    Pixels p = f.draw();
+    const eng::Color3B cap(246, 244, 236);
+    EXPECT_TRUE(near(p.at(90 - 15, 460 + 15), cap, 6));
+    EXPECT_TRUE(near(p.at(510 - 15, 460 + 15), cap, 6)) << "mirrored across";
+    EXPECT_TRUE(near(p.at(690 - 15, 340 + 15), cap, 6)) << "mirrored upside down";
+    EXPECT_FALSE(near(p.at(390 - 15, 460 + 15), cap, 60)) << "no cap where the unflipped tile has it";
+    // The body lets the black under it through; the rim is solid.
+    eng::Color4B body = p.at(150, 350);
+    EXPECT_LT(body.b, 100);
+    EXPECT_GT(body.b, 20);
+}
+
 TEST(RendererPlaceholder, WordsStayReadableWhateverTheSpriteDoes) {
     if (!haveFont()) GTEST_SKIP() << "no font to write with";
     AssetFolder f("renderer-words",
@@ -321,6 +340,7 @@ TEST(RendererPlaceholder, ARealPngWinsOverItsPlaceholderAndLook) {
     SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 10, 200, 30, 255));
     ASSERT_EQ(IMG_SavePNG(img, (f.dir + "/real.png").c_str()), 0);
     SDL_FreeSurface(img);
+    eng::assets().setRoot(f.dir);  // the folder is read when its root is set: again, with the picture in it
     f.place("real.png", 512, 384);
     Pixels p = f.draw();
     EXPECT_EQ(inkIn(p, 512 - 48, 384 - 48, 512 + 48, 384 + 48, {10, 200, 30}, 3), 0)
@@ -424,7 +444,8 @@ TEST_F(KeptRendererTest, PicturesStayWithinTheBudgetAndComeBackWhenDrawnAgain) {
             r->drawFrame();
             EXPECT_LE(r->textureBytes(), size_t{40 * 64 * 64 * 4}) << "round " << round;
             Pixels p(surface);
-            EXPECT_TRUE(near(p.at(40 - 20, 40 + 20), Renderer::placeholderColour("tile-" + std::to_string(round % 3) + "-0.png")))
+            EXPECT_TRUE(near(p.at(40 - 20, 40 + 20),
+                             Renderer::placeholderColour("tile-" + std::to_string(round % 3) + "-0.png")))
                 << "round " << round;
         }
         EXPECT_GE(r->peakTextureBytes(), r->textureBytes());
@@ -441,7 +462,8 @@ TEST_F(KeptRendererTest, AStretchedSeeThroughSpriteLooksTheSameFrameAfterFrame) 
     s->setOpacity(128);
     scene->addChild(s);
     eng::Color3B tile = Renderer::placeholderColour("stretched.png");
-    eng::Color3B half(static_cast<uint8_t>(tile.r / 2), static_cast<uint8_t>(tile.g / 2), static_cast<uint8_t>(tile.b / 2));
+    eng::Color3B half(static_cast<uint8_t>(tile.r / 2), static_cast<uint8_t>(tile.g / 2),
+                      static_cast<uint8_t>(tile.b / 2));
     // Stretched in the first frames, then drawn from a copy made at its size.
     for (int i = 0; i < 4; ++i) {
         Pixels p = draw();
