@@ -75,6 +75,15 @@ void BudgetTable::Finalize() {
     if (counter("ColdStart", "median") >= 0)
         out << "Cold start to the first stepped frame: "
             << pair(counter("ColdStart", "median"), counter("ColdStart", "p99")) << " of a frame.\n";
+    if (counter("TripMemoryInWindow", "rss_peak_MB") >= 0) {
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "The same trip in a window with its own renderer: %.0f MB resident at most (%.0f MB before it), "
+                      "textures %.0f MB at most.\n",
+                      counter("TripMemoryInWindow", "rss_peak_MB"), counter("TripMemoryInWindow", "rss_before_MB"),
+                      counter("TripMemoryInWindow", "textures_peak_MB"));
+        out << text;
+    }
     if (counter("TripMemory", "rss_peak_MB") >= 0) {
         char text[200];
         std::snprintf(text, sizeof text,

@@ -1,4 +1,5 @@
 // The cold start to the first stepped frame, and the memory of drawing a whole shopping trip.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -15,13 +16,17 @@ namespace bench {
 
 namespace {
 
-// The process's resident memory in megabytes, from the kernel's status file; 0 where there is none.
-double residentMegabytes() {
+// A line of the process's status from the kernel ("VmRSS", "RssAnon") in megabytes; 0 where there is none.
+double statusMegabytes(const std::string& key) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024.0;
     return 0;
 }
+// Resident memory, the shared libraries' pages included.
+double residentMegabytes() { return statusMegabytes("VmRSS"); }
+// What the process itself allocated of it: no library or file pages.
+double ownMegabytes() { return statusMegabytes("RssAnon"); }
 
 // Title, chooser, shop strip, BabyShop; three goods bought, the receipt, back to the shop, a fourth good, the
 // receipt again, the till with every unit scanned, priced and bagged, then the cash payment.
@@ -57,22 +62,33 @@ void coldStart(benchmark::State& state) {
     }
 }
 
+// The trip, drawn each frame; memory is read after every command. The most resident and the most of the
+// process's own are counted.
+struct Peaks {
+    double resident = 0, own = 0;
+};
+Peaks playTrip(BenchGame& game) {
+    Peaks peak{residentMegabytes(), ownMegabytes()};
+    std::string script = kTrip;
+    size_t at = 0;
+    while (at < script.size()) {
+        size_t end = script.find('\n', at);
+        game.play(script.substr(at, end - at));
+        peak.resident = std::max(peak.resident, residentMegabytes());
+        peak.own = std::max(peak.own, ownMegabytes());
+        at = end == std::string::npos ? script.size() : end + 1;
+    }
+    return peak;
+}
+
 void tripMemory(benchmark::State& state) {
     for (auto _ : state) {
         double before = residentMegabytes();
         BenchGame game;
-        double peak = before;
-        std::string script = kTrip;
-        size_t at = 0;
-        // The frame is drawn after every step; memory is read after every command.
-        while (at < script.size()) {
-            size_t end = script.find('\n', at);
-            game.play(script.substr(at, end - at));
-            peak = std::max(peak, residentMegabytes());
-            at = end == std::string::npos ? script.size() : end + 1;
-        }
+        Peaks peak = playTrip(game);
         state.counters["rss_before_MB"] = before;
-        state.counters["rss_peak_MB"] = peak;
+        state.counters["rss_peak_MB"] = std::max(before, peak.resident);
+        state.counters["own_peak_MB"] = peak.own;
         state.counters["textures_MB"] =
             static_cast<double>(game.offscreen().renderer()->textureBytes()) / (1024.0 * 1024.0);
         state.counters["textures_peak_MB"] =
@@ -80,9 +96,53 @@ void tripMemory(benchmark::State& state) {
     }
 }
 
+// The same trip in a window with the window's own renderer (a display is needed: "xvfb-run" gives one).
+void tripMemoryInWindow(benchmark::State& state) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("no display for a window");
+        return;
+    }
+    for (auto _ : state) {
+        double before = residentMegabytes();
+        SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1024, 768, 0);
+        SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        if (window && !sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!sdl) {
+            state.SkipWithError("no renderer for the window");
+            break;
+        }
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(sdl, &info);
+        SDL_RenderClear(sdl);
+        SDL_RenderPresent(sdl);
+        state.counters["rss_window_MB"] = residentMegabytes();
+        state.counters["own_window_MB"] = ownMegabytes();
+        {
+            desktop::Renderer renderer(sdl);
+            renderer.spreadMaking(desktop::Renderer::MAKING_SLICE);
+            BenchGame game;
+            game.drawWith([&] {
+                renderer.drawFrame();
+                SDL_RenderPresent(sdl);
+                SDL_PumpEvents();
+            });
+            Peaks peak = playTrip(game);
+            state.counters["rss_before_MB"] = before;
+            state.counters["rss_peak_MB"] = std::max(before, peak.resident);
+            state.counters["own_peak_MB"] = peak.own;
+            state.counters["textures_peak_MB"] = static_cast<double>(renderer.peakTextureBytes()) / (1024.0 * 1024.0);
+        }
+        state.SetLabel(info.name ? info.name : "");
+        SDL_DestroyRenderer(sdl);
+        SDL_DestroyWindow(window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
 
 BENCHMARK(coldStart)->Name("ColdStart")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(tripMemory)->Name("TripMemory")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(tripMemoryInWindow)->Name("TripMemoryInWindow")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace bench

@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include "bench/BudgetTable.hpp"
+#include "desktop/BigBlocks.hpp"
 
 namespace bench {
 void registerSceneBenchmarks();
 }
 
 int main(int argc, char** argv) {
+    desktop::returnBigBlocks();  // as the window does
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench::registerSceneBenchmarks();

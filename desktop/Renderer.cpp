@@ -552,10 +552,12 @@ Renderer::Texture& Renderer::picture(const std::string& name) {
 
 namespace {
 
-// The rectangles of fully opaque pixels of an ARGB surface whose other pixels all have one alpha: rows' runs,
+// The rectangles of fully opaque pixels of a 32-bit surface whose other pixels all have one alpha: rows' runs,
 // merged down while they repeat. False when the alphas differ or the rectangles would be many.
 bool solidParts(SDL_Surface* s, uint8_t& body, std::vector<SDL_Rect>& rects) {
     constexpr size_t kMaxRects = 48;
+    const Uint32 mask = s->format->Amask;
+    const int shift = s->format->Ashift;
     int other = -1;
     std::vector<SDL_Rect> open, row;
     rects.clear();
@@ -563,7 +565,7 @@ bool solidParts(SDL_Surface* s, uint8_t& body, std::vector<SDL_Rect>& rects) {
         auto* px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         row.clear();
         for (int x = 0; x < s->w;) {
-            int a = static_cast<int>(px[x] >> 24);
+            int a = static_cast<int>((px[x] & mask) >> shift);
             if (a != 255) {
                 if (other >= 0 && a != other) return false;
                 other = a;
@@ -571,7 +573,7 @@ bool solidParts(SDL_Surface* s, uint8_t& body, std::vector<SDL_Rect>& rects) {
                 continue;
             }
             int from = x;
-            while (x < s->w && (px[x] >> 24) == 255) ++x;
+            while (x < s->w && ((px[x] & mask) >> shift) == 255) ++x;
             row.push_back({from, y, x - from, 1});
         }
         // A run that goes on from the row above grows that rectangle; the others close.
@@ -605,11 +607,13 @@ Renderer::Texture Renderer::keep(SDL_Surface* s) {
     // quickest paths. Only pictures with alpha that varies keep it.
     Texture t;
     t.opaque = !SDL_ISPIXELFORMAT_ALPHA(s->format->format);
-    if (!t.opaque) {
+    if (!t.opaque && s->format->BytesPerPixel != 4) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(s);
         s = argb;
         if (!s) return {};
+    }
+    if (!t.opaque) {
         SDL_LockSurface(s);
         uint8_t body = 255;
         if (solidParts(s, body, t.solid)) {
@@ -622,11 +626,13 @@ Renderer::Texture Renderer::keep(SDL_Surface* s) {
         }
         SDL_UnlockSurface(s);
     }
+    // One conversion at most, into the form drawn.
     bool plain = t.opaque || !t.solid.empty() || t.alpha != 255;
-    if (plain && s->format->format != SDL_PIXELFORMAT_RGB888) {
-        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
+    Uint32 wanted = plain ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    if (s->format->format != wanted) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, wanted, 0);
         SDL_FreeSurface(s);
-        s = rgb;
+        s = converted;
         if (!s) return {};
     }
     t.tex = SDL_CreateTextureFromSurface(r_, s);

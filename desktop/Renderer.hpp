@@ -28,7 +28,7 @@ namespace desktop {
 class Renderer {
 public:
     // Pictures and texts are kept while they fit the budget; beyond it the least recently drawn go first.
-    static constexpr size_t DEFAULT_TEXTURE_BUDGET = size_t{32} << 20;
+    static constexpr size_t DEFAULT_TEXTURE_BUDGET = size_t{24} << 20;
     explicit Renderer(SDL_Renderer* target, size_t textureBudget = DEFAULT_TEXTURE_BUDGET);
     ~Renderer();
     Renderer(const Renderer&) = delete;

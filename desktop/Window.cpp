@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "desktop/BigBlocks.hpp"
 #include "desktop/DesktopHost.hpp"
 #include "desktop/FontBook.hpp"
 #include "desktop/Options.hpp"
@@ -227,6 +228,7 @@ int playInWindow(const Options& o) {
 }  // namespace
 
 int runWindow(const Options& o) {
+    returnBigBlocks();
     // Fingers and the mouse are read apart; neither should pose as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
