@@ -4,7 +4,6 @@
 #include <functional>
 #include <ostream>
 
-#include "ShellHarness.hpp"
 #include "ShellTestScenes.hpp"
 #include "engine/Engine.hpp"
 #include "shell/ExitPopoupView.hpp"
@@ -23,7 +22,7 @@ struct GateRow {
 
 void PrintTo(const GateRow& row, std::ostream* os) { *os << row.name; }
 
-class BackKeyGate : public ShellPlay, public ::testing::WithParamInterface<GateRow> {};
+class BackKeyGate : public ShellLayersTest, public ::testing::WithParamInterface<GateRow> {};
 
 TEST_P(BackKeyGate, OpensTheExitPopupOnlyWhenNoGateIsSet) {
     start(TestShop::createScene());
@@ -56,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GateRow{"OverCoinsPopup", [](setting_penal* p) { p->InSufficientCoinShow(); }, 1}),
     [](const ::testing::TestParamInfo<GateRow>& info) { return std::string(info.param.name); });
 
-class ControlLayerPlay : public ShellPlay {};
+class ControlLayerPlay : public ShellLayersTest {};
 
 TEST_F(ControlLayerPlay, ExitButtonOpensThePopupExceptInMiniGames) {
     for (bool inGame : {false, true}) {
@@ -71,37 +70,20 @@ TEST_F(ControlLayerPlay, ExitButtonOpensThePopupExceptInMiniGames) {
     }
 }
 
-TEST_F(ControlLayerPlay, MoreGamesButtonStandsWhereTheLevelAndTheMiniGamePutIt) {
-    const struct {
-        int level;
-        bool inGame;
-        int game;
-        eng::Vec2 at;
-    } rows[] = {
-        {1, false, 0, {60, 534}},
-        {16, false, 0, {60, 534}},
-        {10, false, 0, {60, 48}},
-        {12, false, 0, {60, 48}},
-        {4, false, 0, {160, 620}},
-        {19, false, 0, {160, 620}},
-        {6, false, 0, {960, 621}},
-        {0, false, 0, {960, 621}},
-        {25, false, 0, {960, 621}},
-        {6, true, 11, {60, 534}},
-        {1, true, 2, {160, 620}},
-        // A game number without a place of its own keeps the place the level gave.
-        {10, true, 0, {60, 48}},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << "level " << row.level << " game " << row.game);
-        whichLevel = row.level;
-        isFromMiniGames = row.inGame;
-        WhichMiniGameSelected = row.game;
-        start(TestShop::createScene());
-        int before = countHostCalls("showMore");
-        tap(row.at.x, row.at.y);
-        EXPECT_EQ(countHostCalls("showMore"), before + 1);
-        EXPECT_EQ(countNodes<ExitPopoupView>(sceneLayer()), 0);
+TEST_F(ControlLayerPlay, MoreGamesButtonStandsWhereTheSceneHandsIt) {
+    // Its own place when the scene hands none, then the spots the shops and games hand it.
+    const eng::Vec2 spots[] = {{960, 621}, {60, 534}, {60, 48}, {160, 620}};
+    for (bool inGame : {false, true}) {
+        for (const eng::Vec2& at : spots) {
+            SCOPED_TRACE(testing::Message() << (inGame ? "game " : "shop ") << at.x << "," << at.y);
+            isFromMiniGames = inGame;
+            start(TestShop::createScene());
+            if (at.x != 960) findNode<TestShop>(sceneLayer())->settingPanel->setMoreGamesSpot(at);
+            int before = hostCalls("showMore");
+            tap(at.x, at.y);
+            EXPECT_EQ(hostCalls("showMore"), before + 1);
+            EXPECT_EQ(countNodes<ExitPopoupView>(sceneLayer()), 0);
+        }
     }
 }
 
@@ -109,6 +91,8 @@ TEST_F(ControlLayerPlay, SkipButtonMarksTheCleaningDoneAndOpensTheShopOnce) {
     isCleaninglevel = true;
     whichLevel = 9;
     start(TestShop::createScene());
+    // A cleaning level hands its more-games spot away from the skip button.
+    findNode<TestShop>(sceneLayer())->settingPanel->setMoreGamesSpot({160, 620});
     wait(2);
     tap(960, 621);
     wait(0.3);
@@ -135,6 +119,7 @@ TEST_F(ControlLayerPlay, BackKeyOrExitButtonDuringTheFadeToTheShopLeavesTheShopP
     isCleaninglevel = true;
     whichLevel = 1;
     start(TestShop::createScene());
+    findNode<TestShop>(sceneLayer())->settingPanel->setMoreGamesSpot({160, 620});
     wait(2);
     tap(960, 621);
     wait(0.7);
@@ -151,7 +136,7 @@ TEST_F(ControlLayerPlay, BackKeyOrExitButtonDuringTheFadeToTheShopLeavesTheShopP
     EXPECT_TRUE(isExitShow);
 }
 
-class RewardedVideo : public ShellPlay, public ::testing::WithParamInterface<bool> {};
+class RewardedVideo : public ShellLayersTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(RewardedVideo, PaysFiftyOnlyOnceTheHostAllowsIt) {
     const bool grantedEarly = GetParam();  // the host had already granted a reward before the button
@@ -168,8 +153,8 @@ TEST_P(RewardedVideo, PaysFiftyOnlyOnceTheHostAllowsIt) {
     EXPECT_TRUE(isSettingTrue);
     wait(0.4);
     tap(370, 250);
-    EXPECT_EQ(host().calls.back().classPath, kHostClass);
-    EXPECT_EQ(countHostCalls("ShowRewardedVideo"), 1);
+    EXPECT_EQ(recordingHost().calls.back().classPath, HostClass);
+    EXPECT_EQ(hostCalls("ShowRewardedVideo"), 1);
     EXPECT_FALSE(isSettingTrue);
 
     if (!grantedEarly) {
@@ -225,7 +210,7 @@ TEST_F(ControlLayerPlay, CoinsPopupOpensOnceAndASecondCallWhileClosingCancels) {
     panel->InSufficientCoinShow();  // already open: nothing
     wait(0.1);
     tap(370, 250);  // still scaling in: the video button does not answer yet
-    EXPECT_EQ(countHostCalls("ShowRewardedVideo"), 0);
+    EXPECT_EQ(hostCalls("ShowRewardedVideo"), 0);
     EXPECT_TRUE(isSettingTrue);
     wait(0.3);
     EXPECT_EQ(panel->coinPopup->getScale(), 1.0f);

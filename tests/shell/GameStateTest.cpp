@@ -6,6 +6,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Layer.hpp"
+#include "shell/CoinLedger.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 
@@ -16,8 +17,7 @@ protected:
     void SetUp() override {
         e = eng::Engine::headless();
         eng::installEngine(e.get());
-        TotalBalance = CurrShopTotal = 0;
-        viewScaleY = 0;
+        resetGameState();
     }
     void TearDown() override {
         e.reset();
@@ -74,7 +74,7 @@ TEST_F(GameStateTest, SavedWalletIncludesTheUnpaidCart) {
     for (const auto& c : cases) {
         TotalBalance = c.balance;
         CurrShopTotal = c.cart;
-        saveWallet();
+        CoinLedger::save();
         EXPECT_EQ(e->store->getIntegerForKey("BOOL_coins"), c.saved) << c.balance << "+" << c.cart;
         EXPECT_EQ(TotalBalance, c.balance) << "saving changes no game state";
         EXPECT_EQ(CurrShopTotal, c.cart);
