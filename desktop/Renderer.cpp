@@ -616,15 +616,21 @@ Renderer::Texture Renderer::keep(SDL_Surface* s) {
     if (!t.opaque) {
         SDL_LockSurface(s);
         uint8_t body = 255;
-        if (solidParts(s, body, t.solid)) {
-            t.opaque = t.solid.size() == 1 && t.solid[0].w == s->w && t.solid[0].h == s->h;
-            if (t.opaque) t.solid.clear();
-            // A body of about half alpha is blended at exactly half, for which the blitter has its quickest path.
-            t.alpha = t.opaque ? 255 : body >= 100 && body <= 156 ? 128 : body;
+        bool parts = solidParts(s, body, t.solid);
+        SDL_UnlockSurface(s);
+        const size_t area = static_cast<size_t>(s->w) * static_cast<size_t>(s->h);
+        if (parts && t.solid.size() == 1 &&
+            static_cast<size_t>(t.solid[0].w) * static_cast<size_t>(t.solid[0].h) == area) {
+            t.opaque = true;
+            t.solid.clear();
+        } else if (parts && t.solid.size() * 4096 <= area) {
+            // Each solid part is a copy of its own, worth it only where it saves blending many pixels (a small
+            // ring of many parts blends quicker whole). A body of about half alpha is blended at exactly half,
+            // for which the blitter has its quickest path.
+            t.alpha = body >= 100 && body <= 156 ? 128 : body;
         } else {
             t.solid.clear();
         }
-        SDL_UnlockSurface(s);
     }
     // One conversion at most, into the form drawn.
     bool plain = t.opaque || !t.solid.empty() || t.alpha != 255;
