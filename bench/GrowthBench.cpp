@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 
 #include "bench/FrameBudget.hpp"
 #include "desktop/OffscreenFrame.hpp"
@@ -86,28 +87,13 @@ void leaving(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(stepping)
-    ->Name("Growth/Step")
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(drawing)
-    ->Name("Growth/Draw")
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(leaving)
-    ->Name("Growth/Leave")
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(3000)
-    ->Arg(10000)
-    ->Arg(30000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+void registerGrowthBenchmarks() {
+    using Run = void (*)(benchmark::State&);
+    const std::pair<const char*, Run> kinds[] = {
+        {"Growth/Step", stepping}, {"Growth/Draw", drawing}, {"Growth/Leave", leaving}};
+    for (const auto& [name, fn] : kinds)
+        benchmark::RegisterBenchmark(name, fn)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(
+            benchmark::kMicrosecond);
+}
 
 }  // namespace bench

@@ -84,7 +84,11 @@ void fadeFrame(benchmark::State& state, const BusiestMoment& row) {
     FrameBudget budget(state);
     for (auto _ : state) {
         if (!d->isInTransition() || d->transitionProgress() > 0.95f) {
-            while (d->isInTransition()) game.frame();
+            // The rest of the fade drawn as the window would, so the next fade's still finds its pictures made.
+            while (d->isInTransition()) {
+                game.frame();
+                game.draw();
+            }
             startFade();
         }
         game.frame();

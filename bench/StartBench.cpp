@@ -141,8 +141,16 @@ void tripMemoryInWindow(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(coldStart)->Name("ColdStart")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(tripMemory)->Name("TripMemory")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(tripMemoryInWindow)->Name("TripMemoryInWindow")->Unit(benchmark::kMillisecond)->Iterations(1);
+// The window's trip first, while the process holds nothing else, then the offscreen one and the cold start.
+void registerStartBenchmarks() {
+    benchmark::RegisterBenchmark("TripMemoryInWindow", tripMemoryInWindow)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("TripMemory", tripMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("ColdStart", coldStart)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20);
+}
 
 }  // namespace bench

@@ -6,13 +6,17 @@
 #include "desktop/BigBlocks.hpp"
 
 namespace bench {
+void registerStartBenchmarks();
+void registerGrowthBenchmarks();
 void registerSceneBenchmarks();
-}
+}  // namespace bench
 
 int main(int argc, char** argv) {
     desktop::returnBigBlocks();  // as the window does
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bench::registerStartBenchmarks();
+    bench::registerGrowthBenchmarks();
     bench::registerSceneBenchmarks();
     // Colours only on a terminal, so a saved run reads as plain text.
     bench::BudgetTable table(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular

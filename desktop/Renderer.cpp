@@ -124,6 +124,7 @@ void Renderer::drawFrame() {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
+    blank_ = true;
     if (eng::engine() && eng::engine()->director) {
         eng::Director* d = eng::director();
         if (eng::Scene* out = d->outgoingScene()) {
@@ -185,6 +186,7 @@ bool Renderer::takeSnapshot(const eng::Scene* scene) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
+    blank_ = true;
     drawScene(scene);
     SDL_SetRenderTarget(r_, nullptr);
     return true;
@@ -199,7 +201,17 @@ void Renderer::drawScene(const eng::Scene* scene) {
     while (first > 0 && !coversOutput(items_[first - 1])) --first;
     if (first > 0) --first;
     inscriber_.begin(outW_, outH_);
-    for (size_t i = first; i < items_.size(); ++i) drawSelf(items_[i].node, items_[i].m);
+    for (size_t i = first; i < items_.size(); ++i) {
+        drawSelf(items_[i].node, items_[i].m);
+        // Only a colour layer, a sprite, a label or shapes draw; the rest (layers, the scene) leave the output blank.
+        if (blank_ &&
+            (dynamic_cast<const eng::Sprite*>(items_[i].node) || dynamic_cast<const eng::Label*>(items_[i].node) ||
+             dynamic_cast<const eng::LayerColor*>(items_[i].node) ||
+             dynamic_cast<const eng::DrawNode*>(items_[i].node) ||
+             dynamic_cast<const eng::ProgressTimer*>(items_[i].node) ||
+             dynamic_cast<const eng::ParticleSystem*>(items_[i].node)))
+            blank_ = false;
+    }
     inscriber_.flush();
 }
 
@@ -216,15 +228,15 @@ void Renderer::collect(const eng::Node* n, const Affine& parent) {
     for (; i < children.size(); ++i) collect(children[i], m);
 }
 
-bool Renderer::coversOutput(const Item& item) {
+bool Renderer::coversOutput(const Item& item, bool placeOnly) {
     const eng::Node* n = item.node;
-    if (n->getOpacity() != 255 || !axisAligned(item.m)) return false;
+    if ((!placeOnly && n->getOpacity() != 255) || !axisAligned(item.m)) return false;
     auto size = n->getContentSize();
     Vec2 a = item.m.apply({0, 0}), b = item.m.apply({size.width, size.height});
     if (!(std::min(a.x, b.x) <= 0 && std::min(a.y, b.y) <= 0 && std::max(a.x, b.x) >= static_cast<float>(outW_) &&
           std::max(a.y, b.y) >= static_cast<float>(outH_)))
         return false;
-    if (dynamic_cast<const eng::LayerColor*>(n)) return true;
+    if (placeOnly || dynamic_cast<const eng::LayerColor*>(n)) return true;
     if (!dynamic_cast<const eng::Sprite*>(n) || static_cast<const eng::Sprite*>(n)->getTexture().empty()) return false;
     return picture(static_cast<const eng::Sprite*>(n)->getTexture()).opaque;
 }
@@ -263,7 +275,7 @@ const std::vector<const eng::Node*>& Renderer::labelsOf(const eng::Node* parent)
 // middle, even one still faded out) leaves its words out, so the label stays readable; an empty label hides
 // nothing. Each parent's labels are gathered once a pass, so a layer of many tiles is not scanned for each.
 bool Renderer::carriesLabel(const eng::Node* s) {
-    if (!labelsOf(s).empty()) return true;
+    if (s->getChildrenCount() > 0 && !labelsOf(s).empty()) return true;
     const eng::Node* parent = s->getParent();
     if (!parent) return false;
     const auto& siblings = labelsOf(parent);
@@ -293,7 +305,17 @@ void Renderer::drawSprite(const eng::Node* n, const Affine& m) {
     Rect whole(0, 0, size.width, size.height);
     Color4B body = tint;
     body.a = static_cast<uint8_t>(tint.a * t.alpha / 255);
-    if (body.a > 0) quad(t.tex, m, whole, u0, v0, u1, v1, body, &t);
+    if (body.a > 0 && blank_ && t.flatBody && coversOutput({n, m}, true)) {
+        // The first thing drawn, over the black the frame starts from: its one colour, already blended.
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, static_cast<Uint8>(t.bodyColour.r * c.r / 255 * body.a / 255),
+                               static_cast<Uint8>(t.bodyColour.g * c.g / 255 * body.a / 255),
+                               static_cast<Uint8>(t.bodyColour.b * c.b / 255 * body.a / 255), 255);
+        SDL_RenderFillRect(r_, nullptr);
+        blank_ = false;
+    } else if (body.a > 0) {
+        quad(t.tex, m, whole, u0, v0, u1, v1, body, &t);
+    }
     // A see-through tile's solid parts, copied over its body where the sprite's flips put them.
     const float tw = static_cast<float>(t.w), th = static_cast<float>(t.h);
     const float kx = size.width / tw, ky = size.height / th;
@@ -554,7 +576,9 @@ namespace {
 
 // The rectangles of fully opaque pixels of a 32-bit surface whose other pixels all have one alpha: rows' runs,
 // merged down while they repeat. False when the alphas differ or the rectangles would be many.
-bool solidParts(SDL_Surface* s, uint8_t& body, std::vector<SDL_Rect>& rects) {
+// flat tells whether all the other pixels are one colour, bodyPixel.
+bool solidParts(SDL_Surface* s, uint8_t& body, std::vector<SDL_Rect>& rects, bool& flat, Uint32& bodyPixel) {
+    flat = true;
     constexpr size_t kMaxRects = 48;
     const Uint32 mask = s->format->Amask;
     const int shift = s->format->Ashift;
@@ -568,6 +592,8 @@ bool solidParts(SDL_Surface* s, uint8_t& body, std::vector<SDL_Rect>& rects) {
             int a = static_cast<int>((px[x] & mask) >> shift);
             if (a != 255) {
                 if (other >= 0 && a != other) return false;
+                if (other < 0) bodyPixel = px[x];
+                flat = flat && px[x] == bodyPixel;
                 other = a;
                 ++x;
                 continue;
@@ -616,7 +642,9 @@ Renderer::Texture Renderer::keep(SDL_Surface* s) {
     if (!t.opaque) {
         SDL_LockSurface(s);
         uint8_t body = 255;
-        bool parts = solidParts(s, body, t.solid);
+        bool flat = false;
+        Uint32 pixel = 0;
+        bool parts = solidParts(s, body, t.solid, flat, pixel);
         SDL_UnlockSurface(s);
         const size_t area = static_cast<size_t>(s->w) * static_cast<size_t>(s->h);
         if (parts && t.solid.size() == 1 &&
@@ -628,6 +656,10 @@ Renderer::Texture Renderer::keep(SDL_Surface* s) {
             // ring of many parts blends quicker whole). A body of about half alpha is blended at exactly half,
             // for which the blitter has its quickest path.
             t.alpha = body >= 100 && body <= 156 ? 128 : body;
+            if (flat) {
+                t.flatBody = true;
+                SDL_GetRGB(pixel, s->format, &t.bodyColour.r, &t.bodyColour.g, &t.bodyColour.b);
+            }
         } else {
             t.solid.clear();
         }

@@ -65,6 +65,8 @@ private:
         // its body is blended at this one alpha, the blender's quick path, and the solid parts copied over it.
         uint8_t alpha = 255;
         std::vector<SDL_Rect> solid;
+        bool flatBody = false;  // the body is one colour
+        eng::Color3B bodyColour;
         // Copies at sizes the picture was drawn at in two frames running: a blended copy at its own size is
         // many times quicker than a blended stretch.
         struct Sized {
@@ -103,7 +105,8 @@ private:
     Texture none_;                      // what a picture not made yet draws: nothing
     Texture solidPart_;                 // stands for a tile's solid parts: opaque, never stretched apart
     bool mayMake();
-    bool software_ = false;  // the blitter, where blending and stretching cost per pixel
+    bool software_ = false;
+    bool blank_ = false;  // nothing drawn yet since the output was cleared to black  // the blitter, where blending and stretching cost per pixel
     size_t bytes_ = 0, peakBytes_ = 0;
     size_t triedAt_ = 0;  // the bytes held after the last eviction that could not reach the budget
     unsigned long long triedFrame_ = 0;
@@ -113,7 +116,8 @@ private:
     void drawScene(const eng::Scene* scene);
     bool takeSnapshot(const eng::Scene* scene);
     void collect(const eng::Node* n, const eng::Affine& parent);
-    bool coversOutput(const Item& item);
+    // Whether the item is opaque and covers the whole output; placeOnly asks only whether it covers it.
+    bool coversOutput(const Item& item, bool placeOnly = false);
     void drawSelf(const eng::Node* n, const eng::Affine& m);
     void drawSprite(const eng::Node* n, const eng::Affine& m);
     void drawLabel(const eng::Node* n, const eng::Affine& m);
