@@ -91,6 +91,7 @@ const std::vector<BusiestMoment>& busiestMoments() {
         {"HalloweenCandyCatch", nullptr, "wait 3"},
         {"HalloweenBubblePop", nullptr, "wait 3"},
         {"VendingView", nullptr, "wait 1"},
+        {"TillomatHiddenObjects", nullptr, "wait 2"},
     };
     return rows;
 }

@@ -282,8 +282,12 @@ bool Renderer::carriesLabel(const eng::Node* s) {
     if (siblings.empty()) return false;
     Rect box = s->getBoundingBox();
     Vec2 middle(box.getMidX(), box.getMidY());
+    // A label whose box only touches the middle with its edge (a title laid just above it) is not over it.
+    auto strictlyHolds = [](const Rect& r, Vec2 p) {
+        return p.x > r.getMinX() && p.x < r.getMaxX() && p.y > r.getMinY() && p.y < r.getMaxY();
+    };
     for (const eng::Node* c : siblings)
-        if (c->getBoundingBox().containsPoint(middle)) return true;
+        if (strictlyHolds(c->getBoundingBox(), middle)) return true;
     return false;
 }
 

@@ -19,22 +19,8 @@ SceneSetup MallTaskFrame::sceneSetup() const { return MallScene::setup(profile_.
 bool MallTaskFrame::build() {
     if (!MallScene::hasSharedLayers(this)) return false;
     buildTask();
-    HelpPanelStyle help;
-    help.picture = profile_.introPicture;
-    help.text = profile_.instruction;
-    help.font = "Heavitas.ttf";
-    help.fontSize = 50;
-    help.textBox = profile_.labelBox;
-    help.textPoint = profile_.labelCentre;
-    help.closePoint = CloseCentre;
-    help.closeRadius = CloseRadius;
-    help.openDelay = 0.5f;
-    help.openSeconds = 1;
-    help.openSound = "pop_up_open.mp3";
-    help.speakText = true;
-    help.closeSeconds = 1;
-    help.closeSound = "pop_up_close.mp3";
-    helpPanel = HelpPanel::create(help);
+    helpPanel = HelpPanel::create(
+        introPanelStyle(profile_.introPicture, profile_.instruction, 50, profile_.labelBox, profile_.labelCentre));
     if (!helpPanel) return false;
     addChild(helpPanel, 50);
     helpPanel->openAtStart();

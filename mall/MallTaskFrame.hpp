@@ -7,6 +7,7 @@
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
 #include "shell/HelpPanel.hpp"
+#include "shell/IntroPanelStyle.hpp"
 #include "shell/PlayScene.hpp"
 
 // What a task hands the frame: its help panel and its customer's faces.
@@ -50,8 +51,8 @@ public:
     void ChangeExpression(int type);
 
     // Where the help panel's painted close button is.
-    static constexpr eng::Vec2 CloseCentre{850, 575};
-    static constexpr float CloseRadius = 35;
+    static constexpr eng::Vec2 CloseCentre = IntroCloseCentre;
+    static constexpr float CloseRadius = IntroCloseRadius;
 
     HelpPanel* helpPanel = nullptr;
     bool isHelpShowing = true;

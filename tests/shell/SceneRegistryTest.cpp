@@ -15,10 +15,7 @@ const std::set<std::string> kUnbuilt = {
     "VegetablesView",
     "FruitView",
     "SpiceView",
-    "IceCreamView",
     "DairyShop",
-    "CakeShop",
-    "CycleShop",
     "CandyShop",
     "BookShop",
     // Cleaning levels.
@@ -34,8 +31,6 @@ const std::set<std::string> kUnbuilt = {
     "CandyView",
     "HalloweenCandyCatch",
     "HalloweenBubblePop",
-    "VendingView",
-    "TillomatHiddenObjects",
 };
 
 // What the scenes name when they switch: the menus, the checkout and the side entries.
