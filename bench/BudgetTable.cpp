@@ -75,24 +75,18 @@ void BudgetTable::Finalize() {
     if (counter("ColdStart", "median") >= 0)
         out << "Cold start to the first stepped frame: "
             << pair(counter("ColdStart", "median"), counter("ColdStart", "p99")) << " of a frame.\n";
-    if (counter("TripMemoryInWindow", "rss_peak_MB") >= 0) {
-        char text[200];
+    auto trip = [&](const std::string& name, const char* how) {
+        if (counter(name, "rss_peak_MB") < 0) return;
+        char text[300];
         std::snprintf(text, sizeof text,
-                      "The same trip in a window with its own renderer: %.0f MB resident at most (%.0f MB before it), "
+                      "%s: %.0f MB resident at most (%.0f MB before it), %.0f MB of the process's own at most, "
                       "textures %.0f MB at most.\n",
-                      counter("TripMemoryInWindow", "rss_peak_MB"), counter("TripMemoryInWindow", "rss_before_MB"),
-                      counter("TripMemoryInWindow", "textures_peak_MB"));
+                      how, counter(name, "rss_peak_MB"), counter(name, "rss_before_MB"), counter(name, "own_peak_MB"),
+                      counter(name, "textures_peak_MB"));
         out << text;
-    }
-    if (counter("TripMemory", "rss_peak_MB") >= 0) {
-        char text[200];
-        std::snprintf(text, sizeof text,
-                      "A whole shopping trip drawn every frame: %.0f MB resident at most (%.0f MB before it), "
-                      "textures %.0f MB at most.\n",
-                      counter("TripMemory", "rss_peak_MB"), counter("TripMemory", "rss_before_MB"),
-                      counter("TripMemory", "textures_peak_MB"));
-        out << text;
-    }
+    };
+    trip("TripMemoryInWindow", "A whole shopping trip in a window, drawn by the window's renderer");
+    trip("TripMemory", "The same trip drawn offscreen");
 }
 
 }  // namespace bench
