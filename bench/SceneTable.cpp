@@ -51,6 +51,7 @@ const std::vector<BusiestMoment>& busiestMoments() {
         {"CounterView", cartOfThree, "wait 1.1\ndrag 589 297 250 320 0.5"},  // the scanner over a tag
         {"PayBillView", billOf37, "wait 1\ntap 660 297\nwait 2.5"},          // the cash table with every note
         {"ViewInterface", nullptr, "wait 0.5"},
+        {"TextToSpeechController", nullptr, "wait 0.5"},
         // The other shops, their shelves full.
         {"PetShop", shopVisit<2>, "wait 1.5"},
         {"NursuryShop", shopVisit<3>, "wait 1.5"},
