@@ -18,12 +18,6 @@ const std::set<std::string> kUnbuilt = {
     "CandyShopClean",
     "CupCakeShopClean",
     // Mini-games and side games.
-    "FruitCutPlay",
-    "RocketShipPlay",
-    "DuckHuntingPlay",
-    "CandyView",
-    "HalloweenCandyCatch",
-    "HalloweenBubblePop",
 };
 
 // What the scenes name when they switch: the menus, the checkout and the side entries.
