@@ -71,6 +71,12 @@ const std::vector<BusiestMoment>& busiestMoments() {
         {"CupCakeShop", shopVisit<17>, "wait 1.5"},
         {"HalloweenPropShop", shopVisit<18>, "wait 1.5"},
         {"HalloweenFoodShop", shopVisit<19>, "wait 1.5"},
+        // The cleaning levels, dirt all over.
+        {"ToysClean", nullptr, "wait 1.5"},
+        {"CakeShopClean", nullptr, "wait 1.5"},
+        {"CandyShopClean", nullptr, "wait 1.5"},
+        {"CupCakeShopClean", nullptr, "wait 1.5"},
+        {"IceCreamShopCleaning", nullptr, "wait 1.5"},
         // The super mall's views.
         {"SuperMallShopsView", nullptr, "wait 1.5"},
         {"SuperMallBakeryView", nullptr, "wait 1.5"},
