@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BlockAllocator.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Types.hpp"
 
@@ -78,7 +79,7 @@ protected:
     double elapsed_ = 0;
 };
 
-using ActionList = std::vector<RefPtr<Action>>;
+using ActionList = std::vector<RefPtr<Action>, BlockAllocator<RefPtr<Action>>>;
 
 class Sequence : public ActionInterval {
 public:
