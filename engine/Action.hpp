@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/BlockAllocator.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Types.hpp"
 
@@ -79,7 +78,7 @@ protected:
     double elapsed_ = 0;
 };
 
-using ActionList = std::vector<RefPtr<Action>, BlockAllocator<RefPtr<Action>>>;
+using ActionList = std::vector<RefPtr<Action>>;
 
 class Sequence : public ActionInterval {
 public:

@@ -29,7 +29,7 @@ void ActionManager::addAction(Action* action, Node* target) {
         e = &entries_.back();
     }
     target->services_ |= Node::ACTIONS;
-    action->setCancelToken(std::allocate_shared<bool>(BlockAllocator<bool>(), false));
+    action->setCancelToken(std::make_shared<bool>(false));
     action->startWithTarget(target);
     action->setOriginalTarget(target);
     if (frameOpen_ && e->firstFresh == NONE) e->firstFresh = e->actions.size();
@@ -50,7 +50,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (it == index_.end()) return;
     Entry& e = entries_[it->second];
     index_.erase(it);
-    decltype(e.actions) gone;
+    std::vector<RefPtr<Action>> gone;
     gone.swap(e.actions);
     e.target = nullptr;
     e.live = 0;

@@ -5,7 +5,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/BlockAllocator.hpp"
 #include "engine/Ref.hpp"
 
 namespace eng {
@@ -32,15 +31,13 @@ private:
     // frame; the gaps are closed once, at the end of the frame's step.
     struct Entry {
         Node* target = nullptr;  // null once the target's actions were all removed
-        std::vector<RefPtr<Action>, BlockAllocator<RefPtr<Action>>> actions;
+        std::vector<RefPtr<Action>> actions;
         size_t live = 0;
         size_t firstFresh = NONE;  // actions from here on were started during the open frame
     };
     static constexpr size_t NONE = static_cast<size_t>(-1);
     std::vector<Entry> entries_;  // targets in the order they first got an action
-    std::unordered_map<const Node*, size_t, std::hash<const Node*>, std::equal_to<const Node*>,
-                       BlockAllocator<std::pair<const Node* const, size_t>>>
-        index_;
+    std::unordered_map<const Node*, size_t> index_;
     size_t gaps_ = 0;
     bool frameOpen_ = false;
     bool stepping_ = false;

@@ -15,7 +15,7 @@ Scheduler::Entry& Scheduler::entryFor(Node* target) {
     auto it = byTarget_.find(target);
     if (it != byTarget_.end()) return *it->second;
     target->services_ |= Node::TIMERS;
-    auto e = std::allocate_shared<Entry>(BlockAllocator<Entry>());
+    auto e = std::make_shared<Entry>();
     e->target = target;
     entries_.push_back(e);
     byTarget_[target] = e;
@@ -40,7 +40,7 @@ void Scheduler::schedule(Node* target, std::function<void(float)> fn, const std:
             return;
         }
     }
-    auto t = std::allocate_shared<Timer>(BlockAllocator<Timer>());
+    auto t = std::make_shared<Timer>();
     t->key = key;
     t->fn = std::move(fn);
     t->interval = std::max(0.0f, interval);

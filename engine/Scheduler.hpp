@@ -7,8 +7,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/BlockAllocator.hpp"
-
 namespace eng {
 
 class Node;
@@ -47,13 +45,11 @@ private:
         Node* target = nullptr;
         bool update = false;
         bool updateFresh = false;
-        std::vector<std::shared_ptr<Timer>, BlockAllocator<std::shared_ptr<Timer>>> timers;
+        std::vector<std::shared_ptr<Timer>> timers;
     };
     // Removed timers and gone targets stay in place, marked, until the one compaction at the end of the frame.
     std::vector<std::shared_ptr<Entry>> entries_;
-    std::unordered_map<const Node*, std::shared_ptr<Entry>, std::hash<const Node*>, std::equal_to<const Node*>,
-                       BlockAllocator<std::pair<const Node* const, std::shared_ptr<Entry>>>>
-        byTarget_;
+    std::unordered_map<const Node*, std::shared_ptr<Entry>> byTarget_;
     bool stepping_ = false;
     bool frameOpen_ = false;  // between the start of the updates and the end of the timers
     size_t gaps_ = 0;         // entries and timers marked gone since the last compaction

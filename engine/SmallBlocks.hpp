@@ -1,5 +1,5 @@
 #pragma once
-// Hands out the memory of nodes, actions, listeners and their small parts from free lists kept by size.
+// Hands out the memory of nodes, actions and listeners from free lists kept by size.
 
 #include <cstddef>
 
