@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "engine/Store.hpp"
+
 namespace desktop {
 
 std::string usage() {
@@ -69,7 +71,12 @@ int runMain(int argc, char** argv) {
         std::cout << usage();
         return 0;
     }
-    return o->headless ? runHeadless(*o) : runWindow(*o);
+    try {
+        return o->headless ? runHeadless(*o) : runWindow(*o);
+    } catch (const eng::StoreError& e) {
+        std::cerr << "tillomat: " << e.what() << std::endl;
+        return 2;
+    }
 }
 
 }  // namespace desktop
