@@ -396,7 +396,7 @@ const Renderer::Texture& Renderer::picture(const std::string& name, bool named) 
     if (it != pictures_.end()) return it->second;
     Texture t;
     std::string path = eng::assets().fullPathForFilename(name);
-    if (!path.empty()) {
+    if (!path.empty() && !eng::Assets::refusedPicture(path)) {
         if (SDL_Surface* s = IMG_Load(path.c_str())) {
             t.tex = SDL_CreateTextureFromSurface(r_, s);
             t.w = s->w;

@@ -27,8 +27,14 @@ struct ParticleDefinition {
     float maxRadius = 0, maxRadiusVariance = 0, minRadius = 0, rotatePerSecond = 0;
     bool additive = false;
     bool fromFile = false;
-    // Reads a definition file; false when it is missing or not a particle definition.
+    // Reads a definition file; false when it is missing, too big or not a particle definition.
     static bool load(const std::string& path, ParticleDefinition& out);
+    // Reads a definition from its text. Every number is clamped to a sane range (a count or rate that is not a
+    // number keeps its default), whatever the text holds.
+    static bool parse(const char* text, size_t size, ParticleDefinition& out);
+    static constexpr size_t MAX_FILE_BYTES = 1u << 20;
+    static constexpr int MAX_PARTICLES = 5000;
+    static constexpr float MAX_EMISSION_RATE = 10000;
 };
 
 class ParticleSystem : public Node {
