@@ -3,14 +3,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "checkout/ReceiptItems.hpp"
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"
 #include "shell/SceneKit.hpp"
 #include "shell/GameApplication.hpp"
+#include "shell/CoinLedger.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
+#include "shell/ShopCatalogue.hpp"
 #include "shell/ShopRoutes.hpp"
 #include "shell/ViewScale.hpp"
 
@@ -63,7 +64,7 @@ bool CashierView::init() {
     isExitShow = false;
 
     listedKinds.clear();
-    for (int k = 1; k <= ReceiptMaxItems; ++k)
+    for (int k = 1; k <= ShopCatalogue::MaxItems; ++k)
         if (itemQuantity[whichLevel * 100 + k] != 0) listedKinds.push_back(k);
     rowCount = static_cast<int>(listedKinds.size());
 
@@ -180,7 +181,7 @@ void CashierView::CreateObjects() {
         frame->setPosition(120 * sx, midY);
         panel->addChild(frame, 2);
 
-        auto* picture = eng::Sprite::create(receiptPictureName(whichLevel, k));
+        auto* picture = eng::Sprite::create(ShopCatalogue::receiptPicture(whichLevel, k));
         const float f = pictureScale(picture->getContentSize());
         picture->setScale(f * sx, f * sy);
         picture->setPosition(120 * sx, midY);
@@ -213,8 +214,8 @@ void CashierView::CreateObjects() {
 
 void CashierView::ObjectName() {
     for (auto& n : itemNames) n.clear();
-    for (int k = 1; k <= receiptItemCount(whichLevel) && k <= ReceiptMaxItems; ++k)
-        itemNames[k] = receiptItemName(whichLevel, k);
+    for (int k = 1; k <= ShopCatalogue::itemCount(whichLevel) && k <= ShopCatalogue::MaxItems; ++k)
+        itemNames[k] = ShopCatalogue::itemName(whichLevel, k);
 }
 
 float CashierView::rawScale(eng::Size size) {
@@ -288,7 +289,7 @@ void CashierView::onTouchBegan(eng::Vec2 point) {
         TotalBalance += refund;
         itemQuantity[key] = 0;
         press(deleteIcons[i], 0.8f, [] { game::replaceScene(CashierView::createScene(), 0); });
-        saveWallet();
+        CoinLedger::save();
         return;
     }
 }

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "checkout/PayBillView.hpp"
-#include "checkout/ReceiptItems.hpp"
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"
@@ -13,6 +12,7 @@
 #include "shell/GameState.hpp"
 #include "shell/Hint.hpp"
 #include "shell/SceneRegistry.hpp"
+#include "shell/ShopCatalogue.hpp"
 #include "shell/ViewScale.hpp"
 
 TILLOMAT_REGISTER_SCENE(CounterView);
@@ -150,7 +150,7 @@ bool CounterView::init() {
 
     for (int n = 1; n <= unitCount; ++n) {
         int k = unitKinds[n];
-        auto* unit = scaled(counterPictureName(whichLevel, k));
+        auto* unit = scaled(ShopCatalogue::tillPicture(whichLevel, k));
         unit->setPosition(at(unitStart.x, unitStart.y));
         addChild(unit, 2);
         auto* tag = scaled("Baby_Tag.png");

@@ -6,6 +6,7 @@
 #include "engine/ParticleSystem.hpp"
 #include "shell/SceneKit.hpp"
 #include "shell/GameApplication.hpp"
+#include "shell/CoinLedger.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
 #include "shell/ShopRoutes.hpp"
@@ -194,12 +195,12 @@ void PayBillView::pressDoneButton(int button) {
     if (button == 1) {
         leaving = true;
         CurrShopTotal = 0;
-        saveWallet();
+        CoinLedger::save();
         game::replaceScene(game::createScene("LevelScreen"), 0.5f);
     } else if (button == 3 && whichLevel <= 16 && shopSceneName(whichLevel + 1)) {
         leaving = true;
         CurrShopTotal = 0;
-        saveWallet();
+        CoinLedger::save();
         AdsCount += 1;
         whichLevel += 1;
         openShopScene(whichLevel, 0.5f);

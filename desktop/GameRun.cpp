@@ -7,6 +7,7 @@
 #include "desktop/MixerAudio.hpp"
 #include "desktop/Shot.hpp"
 #include "shell/Launch.hpp"
+#include "shell/SceneRegistry.hpp"
 
 #ifndef TILLOMAT_DEFAULT_ASSETS
 #define TILLOMAT_DEFAULT_ASSETS "assets"
@@ -79,6 +80,17 @@ void GameRun::foreground() {
     if (!app_ || !inBackground_) return;
     inBackground_ = false;
     app_->applicationWillEnterForeground();
+}
+
+eng::Driver::Hooks GameRun::driverHooks() {
+    eng::Driver::Hooks hooks;
+    hooks.launch = [this] { launch(); };
+    hooks.background = [this] { background(); };
+    hooks.foreground = [this] { foreground(); };
+    hooks.stateFields = [] { return game::stateFields(); };
+    hooks.open = [](const std::string& className) { return game::openSceneNow(className); };
+    hooks.shot = shotHook();
+    return hooks;
 }
 
 std::function<std::string(const std::string&)> GameRun::shotHook() {

@@ -7,6 +7,7 @@
 
 #include "desktop/Options.hpp"
 #include "engine/Application.hpp"
+#include "engine/Driver.hpp"
 #include "engine/Engine.hpp"
 
 namespace desktop {
@@ -28,6 +29,8 @@ public:
     // The driver's shot command: the current frame drawn offscreen to a PNG.
     std::function<std::string(const std::string&)> shotHook();
     static std::string defaultAssets();
+    // The driver's hooks into this run: launch, background, foreground, the game state, open and shot.
+    eng::Driver::Hooks driverHooks();
 
 private:
     std::unique_ptr<eng::Engine> engine_;

@@ -21,13 +21,7 @@ int runHeadless(const Options& o) {
         in = &file;
     }
     GameRun run(o, /*window=*/false);
-    eng::Driver::Hooks hooks;
-    hooks.launch = [&] { run.launch(); };
-    hooks.background = [&] { run.background(); };
-    hooks.foreground = [&] { run.foreground(); };
-    hooks.stateFields = [] { return game::stateFields(); };
-    hooks.shot = run.shotHook();
-    eng::Driver driver(run.engine(), run.recordingAudio(), run.recordingHost(), hooks);
+    eng::Driver driver(run.engine(), run.recordingAudio(), run.recordingHost(), run.driverHooks());
     int rc = driver.run(*in, std::cout, std::cerr);
     std::cout.flush();
     return rc;

@@ -60,6 +60,14 @@ void Director::replaceScene(Scene* scene) {
     if (!current_) applyPending();
 }
 
+void Director::replaceSceneNow(Scene* scene) {
+    if (!scene) return;
+    pending_ = scene;
+    pendingFade_ = 0;
+    hasPending_ = true;
+    applyPending();
+}
+
 void Director::finishFade() {
     if (!fadeIn_) return;
     RefPtr<Scene> old = current_;

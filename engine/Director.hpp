@@ -53,6 +53,12 @@ public:
     Scene* outgoingScene() const { return fadeIn_ ? current_.get() : nullptr; }
     Scene* incomingScene() const { return fadeIn_.get(); }
     bool isInTransition() const { return fadeIn_.get() != nullptr; }
+    // A change was asked for this frame and starts when the frame ends.
+    bool isSceneChangePending() const { return hasPending_; }
+    // Asked for or fading: the outgoing scene is on its way out.
+    bool isChangingScene() const { return hasPending_ || isInTransition(); }
+    // Replaces the running scene now, dropping any change asked for and ending any fade.
+    void replaceSceneNow(Scene* scene);
     // 0 at the fade's start, 1 at its end.
     float transitionProgress() const;
 

@@ -36,10 +36,10 @@ bool parseInt(const std::string& s, long long& out) {
     }
 }
 
-// Visible when the node and all its ancestors are.
-bool shown(const Node* n) {
+// A touch can hit the node: it and all its ancestors are visible and none is scaled to 0.
+bool hittable(const Node* n) {
     for (; n; n = n->getParent())
-        if (!n->isVisible()) return false;
+        if (!n->isVisible() || n->getScaleX() == 0 || n->getScaleY() == 0) return false;
     return true;
 }
 
@@ -145,7 +145,7 @@ std::string Driver::findJson(const std::string& picture) const {
     if (Scene* s = engine_.director->getRunningScene()) {
         walk(s, 0, [&](const Node* n, int) {
             auto* sp = dynamic_cast<const Sprite*>(n);
-            if (!sp || sp->getTexture() != picture || !shown(n)) return;
+            if (!sp || sp->getTexture() != picture || !hittable(n)) return;
             if (!first) out += ",";
             first = false;
             out += point(worldCentre(n));
@@ -184,180 +184,261 @@ std::string Driver::soundsJson() {
     return out + "]";
 }
 
+namespace {
+
+bool need(const std::vector<std::string>& w, size_t n, std::string& error) {
+    if (w.size() == n) return true;
+    error = "'" + w[0] + "' takes " + std::to_string(n - 1) + " argument" + (n == 2 ? "" : "s");
+    return false;
+}
+
+bool numbers(const std::vector<std::string>& w, size_t from, size_t count, std::vector<double>& v, std::string& error) {
+    for (size_t i = 0; i < count; ++i) {
+        double d;
+        if (!parseFloat(w[from + i], d)) {
+            error = "'" + w[from + i] + "' is not a number";
+            return false;
+        }
+        v.push_back(d);
+    }
+    return true;
+}
+
+bool pointArg(const std::vector<std::string>& w, Vec2& p, std::string& error) {
+    std::vector<double> v;
+    if (!need(w, 3, error) || !numbers(w, 1, 2, v, error)) return false;
+    p = Vec2(static_cast<float>(v[0]), static_cast<float>(v[1]));
+    return true;
+}
+
+}  // namespace
+
+const std::vector<Driver::Command>& Driver::commands() {
+    static const std::vector<Command> table = {
+        {"pref", true, &Driver::cmdPref},         {"missing", true, &Driver::cmdMissing},
+        {"wait", false, &Driver::cmdWait},        {"tap", false, &Driver::cmdTap},
+        {"down", false, &Driver::cmdTouch},       {"move", false, &Driver::cmdTouch},
+        {"up", false, &Driver::cmdTouch},         {"drag", false, &Driver::cmdDrag},
+        {"key", false, &Driver::cmdKey},          {"background", false, &Driver::cmdBackground},
+        {"foreground", false, &Driver::cmdForeground}, {"open", false, &Driver::cmdOpen},
+        {"state", false, &Driver::cmdState},      {"store", false, &Driver::cmdStore},
+        {"host", false, &Driver::cmdHost},        {"sounds", false, &Driver::cmdSounds},
+        {"tree", false, &Driver::cmdTree},        {"find", false, &Driver::cmdFind},
+        {"shot", false, &Driver::cmdShot},        {"quit", false, &Driver::cmdQuit},
+    };
+    return table;
+}
+
 bool Driver::command(const std::vector<std::string>& w, std::ostream& out, std::string& error, bool& quit) {
-    const std::string& c = w[0];
-    auto need = [&](size_t n) {
-        if (w.size() != n) {
-            error = "'" + c + "' takes " + std::to_string(n - 1) + " argument" + (n == 2 ? "" : "s");
-            return false;
-        }
-        return true;
-    };
-    auto coords = [&](size_t from, size_t count, std::vector<double>& v) {
-        for (size_t i = 0; i < count; ++i) {
-            double d;
-            if (!parseFloat(w[from + i], d)) {
-                error = "'" + w[from + i] + "' is not a number";
-                return false;
-            }
-            v.push_back(d);
-        }
-        return true;
-    };
-
-    // Host preferences and missing methods given before anything else are in place before the launch.
-    if (c == "pref") {
-        if (!need(4)) return false;
-        const std::string& type = w[2];
-        const std::string& v = w[3];
-        auto& st = *engine_.store;
-        if (type == "bool") {
-            if (v != "true" && v != "false" && v != "1" && v != "0") {
-                error = "a bool is true or false";
-                return false;
-            }
-            st.setBoolForKey(w[1], v == "true" || v == "1");
-        } else if (type == "int") {
-            long long i;
-            if (!parseInt(v, i) || i < INT32_MIN || i > INT32_MAX) {
-                error = "'" + v + "' is not an int";
-                return false;
-            }
-            st.setIntegerForKey(w[1], static_cast<int>(i));
-        } else if (type == "float") {
-            double d;
-            if (!parseFloat(v, d)) {
-                error = "'" + v + "' is not a float";
-                return false;
-            }
-            st.setFloatForKey(w[1], static_cast<float>(d));
-        } else if (type == "string") {
-            st.setStringForKey(w[1], v == "\"\"" ? std::string() : v);
-        } else {
-            error = "the type is one of bool, int, float, string";
-            return false;
-        }
-        return true;
+    for (const Command& c : commands()) {
+        if (w[0] != c.name) continue;
+        // Host preferences and missing methods given before anything else are in place before the launch.
+        if (!c.beforeLaunch) ensureLaunched();
+        Line line{w, out, error, quit};
+        return (this->*c.run)(line);
     }
-    if (c == "missing") {
-        if (!need(3)) return false;
-        host_.removeMethod(w[1], w[2]);
-        return true;
-    }
+    error = "unknown command '" + w[0] + "'";
+    return false;
+}
 
-    ensureLaunched();
-    if (c == "wait") {
-        std::vector<double> v;
-        if (!need(2) || !coords(1, 1, v)) return false;
-        if (v[0] < 0) {
-            error = "a wait cannot be negative";
+bool Driver::cmdPref(Line& l) {
+    const auto& w = l.words;
+    if (!need(w, 4, l.error)) return false;
+    const std::string& type = w[2];
+    const std::string& v = w[3];
+    auto& st = *engine_.store;
+    if (type == "bool") {
+        if (v != "true" && v != "false" && v != "1" && v != "0") {
+            l.error = "a bool is true or false";
             return false;
         }
-        wait(v[0]);
-    } else if (c == "tap") {
-        std::vector<double> v;
-        if (!need(3) || !coords(1, 2, v)) return false;
-        Vec2 p(static_cast<float>(v[0]), static_cast<float>(v[1]));
-        touchDown(p);
-        frame();
-        touchUp(p);
-    } else if (c == "down" || c == "move" || c == "up") {
-        std::vector<double> v;
-        if (!need(3) || !coords(1, 2, v)) return false;
-        Vec2 p(static_cast<float>(v[0]), static_cast<float>(v[1]));
-        if (c == "down") {
-            if (touchActive_) {
-                error = "a touch is already down";
-                return false;
-            }
-            touchDown(p);
-        } else {
-            if (!touchActive_) {
-                error = "no touch is down";
-                return false;
-            }
-            c == "move" ? touchMove(p) : touchUp(p);
-        }
-    } else if (c == "drag") {
-        if (w.size() != 5 && w.size() != 6) {
-            error = "'drag' takes X1 Y1 X2 Y2 [SECONDS]";
+        st.setBoolForKey(w[1], v == "true" || v == "1");
+    } else if (type == "int") {
+        long long i;
+        if (!parseInt(v, i) || i < INT32_MIN || i > INT32_MAX) {
+            l.error = "'" + v + "' is not an int";
             return false;
         }
-        std::vector<double> v;
-        if (!coords(1, w.size() - 1, v)) return false;
-        double seconds = v.size() == 5 ? v[4] : 0.5;
-        if (seconds < 0) {
-            error = "a drag cannot take negative time";
+        st.setIntegerForKey(w[1], static_cast<int>(i));
+    } else if (type == "float") {
+        double d;
+        if (!parseFloat(v, d)) {
+            l.error = "'" + v + "' is not a float";
             return false;
         }
-        if (touchActive_) {
-            error = "a touch is already down";
-            return false;
-        }
-        Vec2 a(static_cast<float>(v[0]), static_cast<float>(v[1])), b(static_cast<float>(v[2]), static_cast<float>(v[3]));
-        long n = std::max(1L, std::lround(seconds / engine_.director->getAnimationInterval()));
-        touchDown(a);
-        for (long i = 1; i <= n; ++i) {
-            frame();
-            touchMove(a + (b - a) * (static_cast<float>(i) / static_cast<float>(n)));
-        }
-        touchUp(b);
-    } else if (c == "key") {
-        if (!need(2)) return false;
-        long long code;
-        if (w[1] == "back") {
-            code = KeyCode::BACK;
-        } else if (!parseInt(w[1], code) || code < 0 || code > 100000) {
-            error = "a key is 'back' or a key code";
-            return false;
-        }
-        key(static_cast<int>(code));
-    } else if (c == "background") {
-        if (!need(1)) return false;
-        if (hooks_.background) hooks_.background();
-    } else if (c == "foreground") {
-        if (!need(1)) return false;
-        if (hooks_.foreground) hooks_.foreground();
-    } else if (c == "state") {
-        if (!need(1)) return false;
-        out << stateJson() << "\n";
-    } else if (c == "store") {
-        if (!need(1)) return false;
-        out << engine_.store->toJson() << "\n";
-    } else if (c == "host") {
-        if (!need(1)) return false;
-        out << hostJson() << "\n";
-    } else if (c == "sounds") {
-        if (!need(1)) return false;
-        out << soundsJson() << "\n";
-    } else if (c == "tree") {
-        if (!need(1)) return false;
-        for (auto& l : treeJson()) out << l << "\n";
-    } else if (c == "find") {
-        if (w.size() < 2) {
-            error = "'find' takes a picture name";
-            return false;
-        }
-        std::string name = w[1];
-        for (size_t i = 2; i < w.size(); ++i) name += " " + w[i];  // picture names may hold spaces
-        out << findJson(name) << "\n";
-    } else if (c == "shot") {
-        if (!need(2)) return false;
-        if (!hooks_.shot) {
-            error = "shot is not available in this build";
-            return false;
-        }
-        std::string e = hooks_.shot(w[1]);
-        if (!e.empty()) {
-            error = e;
-            return false;
-        }
-    } else if (c == "quit") {
-        quit = true;
+        st.setFloatForKey(w[1], static_cast<float>(d));
+    } else if (type == "string") {
+        st.setStringForKey(w[1], v == "\"\"" ? std::string() : v);
     } else {
-        error = "unknown command '" + c + "'";
+        l.error = "the type is one of bool, int, float, string";
         return false;
     }
+    return true;
+}
+
+bool Driver::cmdMissing(Line& l) {
+    if (!need(l.words, 3, l.error)) return false;
+    host_.removeMethod(l.words[1], l.words[2]);
+    return true;
+}
+
+bool Driver::cmdWait(Line& l) {
+    std::vector<double> v;
+    if (!need(l.words, 2, l.error) || !numbers(l.words, 1, 1, v, l.error)) return false;
+    if (v[0] < 0) {
+        l.error = "a wait cannot be negative";
+        return false;
+    }
+    wait(v[0]);
+    return true;
+}
+
+bool Driver::cmdTap(Line& l) {
+    Vec2 p;
+    if (!pointArg(l.words, p, l.error)) return false;
+    touchDown(p);
+    frame();
+    touchUp(p);
+    return true;
+}
+
+bool Driver::cmdTouch(Line& l) {
+    Vec2 p;
+    if (!pointArg(l.words, p, l.error)) return false;
+    const std::string& c = l.words[0];
+    if (c == "down") {
+        if (touchActive_) {
+            l.error = "a touch is already down";
+            return false;
+        }
+        touchDown(p);
+        return true;
+    }
+    if (!touchActive_) {
+        l.error = "no touch is down";
+        return false;
+    }
+    c == "move" ? touchMove(p) : touchUp(p);
+    return true;
+}
+
+bool Driver::cmdDrag(Line& l) {
+    const auto& w = l.words;
+    if (w.size() != 5 && w.size() != 6) {
+        l.error = "'drag' takes X1 Y1 X2 Y2 [SECONDS]";
+        return false;
+    }
+    std::vector<double> v;
+    if (!numbers(w, 1, w.size() - 1, v, l.error)) return false;
+    double seconds = v.size() == 5 ? v[4] : 0.5;
+    if (seconds < 0) {
+        l.error = "a drag cannot take negative time";
+        return false;
+    }
+    if (touchActive_) {
+        l.error = "a touch is already down";
+        return false;
+    }
+    Vec2 a(static_cast<float>(v[0]), static_cast<float>(v[1])), b(static_cast<float>(v[2]), static_cast<float>(v[3]));
+    long n = std::max(1L, std::lround(seconds / engine_.director->getAnimationInterval()));
+    touchDown(a);
+    for (long i = 1; i <= n; ++i) {
+        frame();
+        touchMove(a + (b - a) * (static_cast<float>(i) / static_cast<float>(n)));
+    }
+    touchUp(b);
+    return true;
+}
+
+bool Driver::cmdKey(Line& l) {
+    if (!need(l.words, 2, l.error)) return false;
+    long long code;
+    if (l.words[1] == "back") {
+        code = KeyCode::BACK;
+    } else if (!parseInt(l.words[1], code) || code < 0 || code > 100000) {
+        l.error = "a key is 'back' or a key code";
+        return false;
+    }
+    key(static_cast<int>(code));
+    return true;
+}
+
+bool Driver::cmdBackground(Line& l) {
+    if (!need(l.words, 1, l.error)) return false;
+    if (hooks_.background) hooks_.background();
+    return true;
+}
+
+bool Driver::cmdForeground(Line& l) {
+    if (!need(l.words, 1, l.error)) return false;
+    if (hooks_.foreground) hooks_.foreground();
+    return true;
+}
+
+bool Driver::cmdOpen(Line& l) {
+    if (!need(l.words, 2, l.error)) return false;
+    if (!hooks_.open) {
+        l.error = "open is not available in this build";
+        return false;
+    }
+    l.error = hooks_.open(l.words[1]);
+    return l.error.empty();
+}
+
+bool Driver::cmdState(Line& l) {
+    if (!need(l.words, 1, l.error)) return false;
+    l.out << stateJson() << "\n";
+    return true;
+}
+
+bool Driver::cmdStore(Line& l) {
+    if (!need(l.words, 1, l.error)) return false;
+    l.out << engine_.store->toJson() << "\n";
+    return true;
+}
+
+bool Driver::cmdHost(Line& l) {
+    if (!need(l.words, 1, l.error)) return false;
+    l.out << hostJson() << "\n";
+    return true;
+}
+
+bool Driver::cmdSounds(Line& l) {
+    if (!need(l.words, 1, l.error)) return false;
+    l.out << soundsJson() << "\n";
+    return true;
+}
+
+bool Driver::cmdTree(Line& l) {
+    if (!need(l.words, 1, l.error)) return false;
+    for (auto& t : treeJson()) l.out << t << "\n";
+    return true;
+}
+
+bool Driver::cmdFind(Line& l) {
+    const auto& w = l.words;
+    if (w.size() < 2) {
+        l.error = "'find' takes a picture name";
+        return false;
+    }
+    std::string name = w[1];
+    for (size_t i = 2; i < w.size(); ++i) name += " " + w[i];  // picture names may hold spaces
+    l.out << findJson(name) << "\n";
+    return true;
+}
+
+bool Driver::cmdShot(Line& l) {
+    if (!need(l.words, 2, l.error)) return false;
+    if (!hooks_.shot) {
+        l.error = "shot is not available in this build";
+        return false;
+    }
+    l.error = hooks_.shot(l.words[1]);
+    return l.error.empty();
+}
+
+bool Driver::cmdQuit(Line& l) {
+    l.quit = true;
     return true;
 }
 

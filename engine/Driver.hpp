@@ -25,6 +25,8 @@ public:
         std::function<std::string()> stateFields;
         // Draws the current frame to a PNG; returns an error text, empty on success.
         std::function<std::string(const std::string& file)> shot;
+        // Replaces the running scene at once with a new scene of the class; returns an error text, empty on success.
+        std::function<std::string(const std::string& className)> open;
     };
 
     Driver(Engine& engine, RecordingAudio& audio, RecordingHost& host, Hooks hooks);
@@ -39,6 +41,7 @@ public:
     // JSON texts the driver answers with, public for tests.
     std::string stateJson() const;
     std::vector<std::string> treeJson() const;
+    // Centres of the nodes showing the picture that a touch can hit (shown and of non-zero scale up the chain).
     std::string findJson(const std::string& picture) const;
     std::string hostJson();
     std::string soundsJson();
@@ -59,6 +62,39 @@ private:
     Touch* touch_ = nullptr;
     void frame();
     bool command(const std::vector<std::string>& words, std::ostream& out, std::string& error, bool& quit);
+
+    // One line of a script, split into words, with what it answers and how it fails.
+    struct Line {
+        const std::vector<std::string>& words;
+        std::ostream& out;
+        std::string& error;
+        bool& quit;
+    };
+    struct Command {
+        const char* name;
+        // Host settings that may come before the launch.
+        bool beforeLaunch;
+        bool (Driver::*run)(Line&);
+    };
+    static const std::vector<Command>& commands();
+    bool cmdPref(Line& l);
+    bool cmdMissing(Line& l);
+    bool cmdWait(Line& l);
+    bool cmdTap(Line& l);
+    bool cmdTouch(Line& l);
+    bool cmdDrag(Line& l);
+    bool cmdKey(Line& l);
+    bool cmdBackground(Line& l);
+    bool cmdForeground(Line& l);
+    bool cmdOpen(Line& l);
+    bool cmdState(Line& l);
+    bool cmdStore(Line& l);
+    bool cmdHost(Line& l);
+    bool cmdSounds(Line& l);
+    bool cmdTree(Line& l);
+    bool cmdFind(Line& l);
+    bool cmdShot(Line& l);
+    bool cmdQuit(Line& l);
 };
 
 }  // namespace eng

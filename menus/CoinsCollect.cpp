@@ -7,6 +7,7 @@
 #include "menus/MenuKit.hpp"
 #include "shell/SceneKit.hpp"
 #include "shell/GameApplication.hpp"
+#include "shell/CoinLedger.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
 #include "shell/setting_penal.hpp"
@@ -308,7 +309,7 @@ void CoinsCollect::catchCoin(int k) {
 void CoinsCollect::payOut() {
     TotalBalance = 200;
     isCoinScreen = false;
-    saveWallet();
+    CoinLedger::save();
 }
 
 void CoinsCollect::Timer() {

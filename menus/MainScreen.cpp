@@ -6,6 +6,7 @@
 #include "menus/MenuKit.hpp"
 #include "shell/SceneKit.hpp"
 #include "shell/GameApplication.hpp"
+#include "shell/CoinLedger.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
 
@@ -104,7 +105,7 @@ void MainScreen::onTouchBegan(eng::Vec2 point) {
 void MainScreen::onKeyReleased(int code) {
     if (code != BackKeyCode) return;
     // Through saveWallet, so the coins of a cart left unpaid are not lost when the app closes.
-    saveWallet();
+    CoinLedger::save();
     eng::director()->end();
 }
 

@@ -1,4 +1,3 @@
-#include "shell/SceneKit.hpp"
 #include "shell/ExitPopoupView.hpp"
 
 #include "engine/Action.hpp"
@@ -6,7 +5,10 @@
 #include "engine/Event.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
+#include "shell/PlayScene.hpp"
+#include "shell/SceneKit.hpp"
 #include "shell/SceneRegistry.hpp"
+#include "shell/CoinLedger.hpp"
 
 ExitPopoupView* ExitPopoupView::create() { return eng::createLayer<ExitPopoupView>(); }
 
@@ -24,7 +26,7 @@ bool ExitPopoupView::init() {
 
     auto* keys = eng::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](int code, eng::Event*) {
-        if (code != eng::KeyCode::BACK) return;
+        if (code != eng::KeyCode::BACK || PlayScene::isInert(this)) return;
         eng::audio().stopAllEffects();
         unscheduleUpdate();
     };
@@ -115,6 +117,8 @@ void ExitPopoupView::pressEffect(eng::Node* node) {
 
 void ExitPopoupView::onTouchEnded(eng::Vec2 world) {
     if (!exitYesButton) return;  // a square window has no layout
+    // Once yes has acted, the scene is on its way out and the popup goes with it.
+    if (PlayScene::isInert(this)) return;
     eng::Vec2 p = exitPanel->convertToNodeSpace(world);
     if (exitMoreButton->getBoundingBox().containsPoint(p)) {
         GameApplication::sendLevelEvents("ExitM");
@@ -129,6 +133,10 @@ void ExitPopoupView::onTouchEnded(eng::Vec2 world) {
 }
 
 void ExitPopoupView::confirm() {
+    if (!PlayScene::leaveFrom(this, [this] { leaveByFlags(); })) return;
+}
+
+void ExitPopoupView::leaveByFlags() {
     isExitShow = false;
     pressEffect(exitYesButton);
     GameApplication::sendLevelEvents("ExitY");
@@ -152,14 +160,11 @@ void ExitPopoupView::confirm() {
             next = "LevelScreenVendingView";
         } else if (!isFromMainScreen) {
             // Leaving a shop, a cleaning level or the checkout unpaid undoes the visit.
-            emptyAllCarts();
-            TotalBalance += CurrShopTotal;
-            CurrShopTotal = 0;
-            saveWallet();
+            CoinLedger::refundVisit(true);
             next = "LevelScreen";
         }
     }
-    game::replaceScene(game::createScene(next), 0.3f);
+    game::replaceScene(next, 0.3f);
 }
 
 void ExitPopoupView::cancel() {

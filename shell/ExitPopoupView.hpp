@@ -34,6 +34,7 @@ public:
 private:
     void onTouchEnded(eng::Vec2 point);
     void confirm();
+    void leaveByFlags();
     void cancel();
     void pressEffect(eng::Node* node);
 

@@ -56,6 +56,8 @@ void GameApplication::initGLContextAttrs() {
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
+    // A fresh process holds the values at load already; a run started again in one process must too.
+    resetGameState();
     auto* director = eng::director();
     if (!director->getOpenGLView()) director->setOpenGLView(std::make_unique<eng::View>("TillomatKorvella"));
     director->setDisplayStats(false);

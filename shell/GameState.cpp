@@ -6,57 +6,23 @@
 
 #include "engine/Engine.hpp"
 
-int whichLevel = 0;
+#define TILLOMAT_DEFINE_STATE(type, name, value) type name = value;
+TILLOMAT_GAME_STATE(TILLOMAT_DEFINE_STATE)
+#undef TILLOMAT_DEFINE_STATE
+
 int itemPrice[10000] = {};
 int itemQuantity[10000] = {};
-int TotalBalance = 0;
-int CurrShopTotal = 0;
-int TotalCheckoutAmount = 0;
-int CurrZorder = 0;
+int MallCustomerStatus[10] = {};
 const int MaxZOrder = 50;
 
-int AudioID = 0;
-int whichaudio = 0;
-std::string strVocalLang;
-
-bool isFromMainScreen = false;
-bool isFromMiniGames = false;
-bool isFromPlayArea = false;
-bool isFromVendingView = false;
-bool isMallView = false;
-bool isHiddenObjectView = false;
-bool isCleaninglevel = false;
-bool isCoinScreen = false;
-bool isFirstTime = false;
-bool isGameLoaded = false;
-
-bool isExitShow = false;
-bool isSettingTrue = false;
-bool isLayerCakePack = false;
-bool isCompletePopupShowing = false;
-bool isLoadingScreen = false;
-
-int WhichMiniGameSelected = 0;
-int WhichLevelForMiniGames = 1;
-int coinpoints = 0;
-int GameType = 0;
-int AdsCount = 0;
-
-int MallLevelStatus = 1;
-int MallCustomerStatus[10] = {};
-int selectedShopForPayment = 0;
-int MallCustomersPaymentDone = 0;
-
-float LyrX = 0.0f;
-float LyrXMLS = 0.0f;
-float LyrXMinigame = 0.0f;
-float viewScaleY = 0.0f;
-std::string AndroidJniPackage;
-float ScaleFactorYForChildNode = 1.0f;
-int i5_Width = 0;
-float HightY = 0.0f;
-
-void saveWallet() { eng::store().setIntegerForKey("BOOL_coins", TotalBalance + CurrShopTotal); }
+void resetGameState() {
+#define TILLOMAT_RESET_STATE(type, name, value) name = value;
+    TILLOMAT_GAME_STATE(TILLOMAT_RESET_STATE)
+#undef TILLOMAT_RESET_STATE
+    std::fill(std::begin(itemPrice), std::end(itemPrice), 0);
+    std::fill(std::begin(itemQuantity), std::end(itemQuantity), 0);
+    std::fill(std::begin(MallCustomerStatus), std::end(MallCustomerStatus), 0);
+}
 
 std::string cleaningDoneKey(int level) { return "LevelCleaningDone" + std::to_string(level); }
 

@@ -14,65 +14,28 @@ std::unique_ptr<eng::Application> createApplication() {
 
 namespace {
 
-void field(std::string& out, const char* name, const std::string& value) {
+// A field whose value is JSON text already.
+void raw(std::string& out, const char* name, const std::string& json) {
     if (!out.empty()) out += ",";
-    out += eng::jsonQuote(name) + ":" + value;
+    out += eng::jsonQuote(name) + ":" + json;
 }
-void field(std::string& out, const char* name, int v) { field(out, name, std::to_string(v)); }
-void field(std::string& out, const char* name, bool v) { field(out, name, std::string(v ? "true" : "false")); }
-void field(std::string& out, const char* name, float v) { field(out, name, eng::jsonNumber(v)); }
-void text(std::string& out, const char* name, const std::string& v) { field(out, name, eng::jsonQuote(v)); }
+void field(std::string& out, const char* name, int v) { raw(out, name, std::to_string(v)); }
+void field(std::string& out, const char* name, bool v) { raw(out, name, v ? "true" : "false"); }
+void field(std::string& out, const char* name, float v) { raw(out, name, eng::jsonNumber(v)); }
+void field(std::string& out, const char* name, const std::string& v) { raw(out, name, eng::jsonQuote(v)); }
 
 }  // namespace
 
 std::string stateFields() {
     std::string out;
-#define TILLOMAT_FIELD(name) field(out, #name, name)
-    TILLOMAT_FIELD(TotalBalance);
-    TILLOMAT_FIELD(CurrShopTotal);
-    TILLOMAT_FIELD(TotalCheckoutAmount);
-    TILLOMAT_FIELD(whichLevel);
-    TILLOMAT_FIELD(CurrZorder);
-    TILLOMAT_FIELD(MaxZOrder);
-    TILLOMAT_FIELD(AudioID);
-    TILLOMAT_FIELD(whichaudio);
-    TILLOMAT_FIELD(isFromMainScreen);
-    TILLOMAT_FIELD(isFromMiniGames);
-    TILLOMAT_FIELD(isFromPlayArea);
-    TILLOMAT_FIELD(isFromVendingView);
-    TILLOMAT_FIELD(isMallView);
-    TILLOMAT_FIELD(isHiddenObjectView);
-    TILLOMAT_FIELD(isCleaninglevel);
-    TILLOMAT_FIELD(isCoinScreen);
-    TILLOMAT_FIELD(isFirstTime);
-    TILLOMAT_FIELD(isGameLoaded);
-    TILLOMAT_FIELD(isExitShow);
-    TILLOMAT_FIELD(isSettingTrue);
-    TILLOMAT_FIELD(isLayerCakePack);
-    TILLOMAT_FIELD(isCompletePopupShowing);
-    TILLOMAT_FIELD(isLoadingScreen);
-    TILLOMAT_FIELD(WhichMiniGameSelected);
-    TILLOMAT_FIELD(WhichLevelForMiniGames);
-    TILLOMAT_FIELD(coinpoints);
-    TILLOMAT_FIELD(GameType);
-    TILLOMAT_FIELD(AdsCount);
-    TILLOMAT_FIELD(MallLevelStatus);
-    TILLOMAT_FIELD(selectedShopForPayment);
-    TILLOMAT_FIELD(MallCustomersPaymentDone);
-    TILLOMAT_FIELD(LyrX);
-    TILLOMAT_FIELD(LyrXMLS);
-    TILLOMAT_FIELD(LyrXMinigame);
-    TILLOMAT_FIELD(viewScaleY);
-    TILLOMAT_FIELD(ScaleFactorYForChildNode);
-    TILLOMAT_FIELD(i5_Width);
-    TILLOMAT_FIELD(HightY);
+#define TILLOMAT_FIELD(type, name, value) field(out, #name, name);
+    TILLOMAT_GAME_STATE(TILLOMAT_FIELD)
 #undef TILLOMAT_FIELD
-    text(out, "AndroidJniPackage", AndroidJniPackage);
-    text(out, "strVocalLang", strVocalLang);
+    field(out, "MaxZOrder", MaxZOrder);
 
     std::string mall = "[";
     for (int i = 0; i < 10; ++i) mall += (i ? "," : "") + std::to_string(MallCustomerStatus[i]);
-    field(out, "MallCustomerStatus", mall + "]");
+    raw(out, "MallCustomerStatus", mall + "]");
 
     // The price table is constant after launch; its filled count is enough to see that launch filled it.
     int priced = 0;
@@ -86,7 +49,7 @@ std::string stateFields() {
         cart += (first ? "" : ",") + eng::jsonQuote(std::to_string(key)) + ":" + std::to_string(itemQuantity[key]);
         first = false;
     }
-    field(out, "cart", cart + "}");
+    raw(out, "cart", cart + "}");
     return out;
 }
 

@@ -1,4 +1,3 @@
-#include "shell/SceneKit.hpp"
 #include "shell/LevelCompletePopUp.hpp"
 
 #include <cstdio>
@@ -8,7 +7,10 @@
 #include "engine/Event.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
+#include "shell/CoinLedger.hpp"
 #include "shell/Particle.hpp"
+#include "shell/PlayScene.hpp"
+#include "shell/SceneKit.hpp"
 #include "shell/SceneRegistry.hpp"
 #include "shell/ShopRoutes.hpp"
 
@@ -100,23 +102,6 @@ void LevelCompletePopUp::CompletePopupFunc() {
 
     eng::Layer* page = resultPage;
     if (isCleaninglevel) {
-        switch (whichLevel) {
-            case 7:
-            case 15:
-                cleaningCharacter->setTexture("CandyShop_Char_Cleaning.png");
-                break;
-            case 9:
-                cleaningCharacter->setTexture("CakeShop_Char_Cleaning.png");
-                break;
-            case 10:
-                cleaningCharacter->setTexture("BookShop_Char_Cleaning.png");
-                break;
-            case 17:
-                cleaningCharacter->setTexture("CupCakeShop_Char_Cleaning.png");
-                break;
-            default:
-                break;
-        }
         page = cleaningPage;
     } else {
         static const char* const titles[] = {"", "GAME OVER!", "TIME'S UP!", "LIVES OVER!", "NO SHOTS REMAINING!"};
@@ -132,10 +117,7 @@ void LevelCompletePopUp::CompletePopupFunc() {
         char text[64];
         std::snprintf(text, sizeof text, "YOU HAVE COLLECTED %d COINS", coinpoints);
         coinsLabel->setString(text);
-        TotalBalance += coinpoints;
-        coinpoints = 0;
-        saveWallet();
-        eng::store().flush();
+        CoinLedger::payOut();
     }
     eng::audio().playEffect("pop_up_open.mp3", false, 1.0f, 0.0f, 1.0f);
     page->runAction(
@@ -149,51 +131,56 @@ void LevelCompletePopUp::afterOpened() {
 void LevelCompletePopUp::onTouchBegan(eng::Vec2 world) {
     if (isExitShow) return;
     // Each button leaves the scene once, even while the fade still shows this popup.
-    if (leaving || eng::director()->isInTransition()) return;
+    if (PlayScene::isInert(this)) return;
     if (resultPage->getScale() == factorMean) {
         eng::Vec2 p = resultPage->convertToNodeSpace(world);
         if (playOtherButton->getBoundingBox().containsPoint(p)) {
-            leaving = true;
-            const char* next = "MiniGamesLevelScreen";
-            if (isFromVendingView) {
-                isFromVendingView = false;
-                next = "LevelScreenVendingView";
-            }
-            game::replaceScene(game::createScene(next), 0.5f);
+            PlayScene::leaveFrom(this, [] {
+                const char* next = "MiniGamesLevelScreen";
+                if (isFromVendingView) {
+                    isFromVendingView = false;
+                    next = "LevelScreenVendingView";
+                }
+                game::replaceScene(next, 0.5f);
+            });
         } else if (continueShoppingButton->getBoundingBox().containsPoint(p)) {
             isFromMiniGames = false;
             if (isFromMainScreen) {
-                isFromMainScreen = false;
-                leaving = true;
-                game::replaceScene(game::createScene("LevelScreen"), 0.5f);
-            } else if (WhichLevelForMiniGames >= 1 && WhichLevelForMiniGames <= 17) {
-                leaving = true;
-                openShopScene(WhichLevelForMiniGames, 0.5f);
+                PlayScene::leaveFrom(this, [] {
+                    isFromMainScreen = false;
+                    game::replaceScene("LevelScreen", 0.5f);
+                });
+            } else if (shopSceneName(WhichLevelForMiniGames) && WhichLevelForMiniGames <= 17) {
+                PlayScene::leaveFrom(this, [] { openShopScene(WhichLevelForMiniGames, 0.5f); });
             } else if (whichLevel == 18 || whichLevel == 19) {
-                leaving = true;
-                openShopScene(whichLevel, 0.5f);
+                PlayScene::leaveFrom(this, [] { openShopScene(whichLevel, 0.5f); });
             }
         } else if (playAgainButton->getBoundingBox().containsPoint(p)) {
             if (AdsCount % 2 == 0) AdsCount += 1;
             const char* gameName = miniGameSceneName(WhichMiniGameSelected);
             // Touches go off only when a new game follows to switch them on again.
             if (!gameName) return;
-            leaving = true;
-            eng::director()->eventDispatcher().setEnabled(false);
-            game::replaceScene(game::createScene(gameName), 0.5f);
+            PlayScene::leaveFrom(this, [gameName] {
+                eng::director()->eventDispatcher().setEnabled(false);
+                game::replaceScene(gameName, 0.5f);
+            });
         }
     } else if (cleaningPage->getScale() == factorMean) {
         eng::Vec2 p = cleaningPage->convertToNodeSpace(world);
         if (cleaningShopButton->getBoundingBox().containsPoint(p)) {
-            if (!isCleaninglevel) return;
-            markCleaningDone(whichLevel);
-            isCleaninglevel = false;
-            leaving = openShopScene(whichLevel, 0.5f);
+            if (!isCleaninglevel || !shopSceneName(whichLevel)) return;
+            PlayScene::leaveFrom(this, [] {
+                markCleaningDone(whichLevel);
+                isCleaninglevel = false;
+                openShopScene(whichLevel, 0.5f);
+            });
         } else if (cleaningMoreButton->getBoundingBox().containsPoint(p)) {
             GameApplication::ShowMore();
         }
     }
 }
+
+void LevelCompletePopUp::setCleaningCharacter(const std::string& picture) { cleaningCharacter->setTexture(picture); }
 
 void LevelCompletePopUp::showFullAds() { eng::callHost(FixedHostClassPath, "showInterstitial", "()V"); }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The end-of-round popup: pays a mini-game's coins and routes on, or closes a cleaning level and opens its shop.
 
+#include <string>
+
 #include "engine/Label.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
@@ -22,6 +24,8 @@ public:
     void TouchOn();
     void TouchOff();
     void EntrySound() {}
+    // The cleaning level hands the character its page shows.
+    void setCleaningCharacter(const std::string& picture);
 
     Particle* popupParticle = nullptr;
     eng::Layer* resultPage = nullptr;
@@ -47,6 +51,4 @@ private:
 
     float factorX = 1, factorY = 1, factorMean = 1;
     bool shown = false;
-    // A button that switches the scene acts once.
-    bool leaving = false;
 };

@@ -24,7 +24,7 @@ eng::Scene* scaffold(const std::string& name) {
     // Not a dead end: the back key leads to the activity chooser.
     auto* keys = eng::EventListenerKeyboard::create();
     keys->onKeyReleased = [](int code, eng::Event*) {
-        if (code != eng::KeyCode::BACK || eng::director()->isInTransition()) return;
+        if (code != eng::KeyCode::BACK || eng::director()->isChangingScene()) return;
         replaceScene(createScene("ChooseLevelScreen"), 0.5f);
     };
     layer->addEventListener(keys);
@@ -58,6 +58,16 @@ void replaceScene(eng::Scene* scene, float fadeSeconds) {
 
 void replaceScene(const std::string& className, float fadeSeconds) {
     replaceScene(createScene(className), fadeSeconds);
+}
+
+std::string openSceneNow(const std::string& className) {
+    if (!hasScene(className)) return "no scene class '" + className + "'";
+    eng::Scene* s = createScene(className);
+    if (eng::director()->inputScene())
+        eng::director()->replaceSceneNow(s);
+    else
+        eng::director()->runWithScene(s);
+    return "";
 }
 
 }  // namespace game

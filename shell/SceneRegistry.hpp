@@ -17,6 +17,9 @@ eng::Scene* createScene(const std::string& className);
 // Replaces the running scene with a cross-fade of the given seconds (0: at once).
 void replaceScene(eng::Scene* scene, float fadeSeconds);
 void replaceScene(const std::string& className, float fadeSeconds);
+// Replaces the running scene now with a new scene of a built class (the driver's "open"); an error text for a
+// class with no scene, empty on success.
+std::string openSceneNow(const std::string& className);
 
 // A new scene holding one new layer of class T, or null when the layer's set-up fails.
 template <class T>

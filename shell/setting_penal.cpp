@@ -5,7 +5,9 @@
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"
+#include "shell/CoinLedger.hpp"
 #include "shell/ExitPopoupView.hpp"
+#include "shell/PlayScene.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
@@ -31,7 +33,7 @@ bool setting_penal::init() {
 
     auto* keys = eng::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](int code, eng::Event*) {
-        if (code != eng::KeyCode::BACK) return;
+        if (code != eng::KeyCode::BACK || PlayScene::isInert(this)) return;
         if (isFromMiniGames || isFromVendingView) return;  // those scenes handle the key themselves
         if (isLayerCakePack || isCompletePopupShowing || isExitShow) return;
         openExitPopup();
@@ -63,56 +65,6 @@ bool setting_penal::init() {
     moreButton->runAction(eng::RepeatForever::create(eng::Sequence::create(
         eng::ScaleTo::create(0.7, 0.95f), eng::ScaleTo::create(1.0, 1.1f), eng::DelayTime::create(0.5))));
 
-    switch (whichLevel) {
-        case 1:
-        case 2:
-        case 3:
-        case 13:
-        case 14:
-        case 16:
-            moreButton->setPosition(60 * factorX, 534 * factorY);
-            break;
-        case 10:
-        case 11:
-        case 12:
-            moreButton->setPosition(60 * factorX, 48 * factorY);
-            break;
-        case 4:
-        case 5:
-        case 7:
-        case 8:
-        case 9:
-        case 15:
-        case 17:
-        case 18:
-        case 19:
-            moreButton->setPosition(160 * factorX, 620 * factorY);
-            break;
-        default:
-            break;
-    }
-    if (isFromMiniGames) {
-        switch (WhichMiniGameSelected) {
-            case 1:
-            case 3:
-            case 6:
-            case 10:
-            case 11:
-                moreButton->setPosition(60 * factorX, 534 * factorY);
-                break;
-            case 2:
-            case 4:
-            case 5:
-            case 7:
-            case 8:
-            case 9:
-                moreButton->setPosition(160 * factorX, 620 * factorY);
-                break;
-            default:
-                break;
-        }
-    }
-
     InSufficientCoinCreate();
 
     isExitShow = false;
@@ -132,16 +84,12 @@ void setting_penal::pressEffect(eng::Node* node, float down, float up) {
     node->runAction(eng::Sequence::create(eng::ScaleTo::create(down, 0.9f), eng::ScaleTo::create(up, 1.0f)));
 }
 
-void setting_penal::openExitPopup() {
-    // While a fade leaves this scene, a popup would go with it and leave isExitShow set in the next one,
-    // which would then ignore every touch and the back key.
-    if (eng::director()->isInTransition()) return;
-    isExitShow = true;
-    if (auto* popup = ExitPopoupView::create()) addChild(popup, MaxZOrder + 50);
-}
+void setting_penal::openExitPopup() { PlayScene::openExitPopup(this, MaxZOrder + 50); }
+
+void setting_penal::setMoreGamesSpot(eng::Vec2 spot) { moreButton->setPosition(spot.x * factorX, spot.y * factorY); }
 
 void setting_penal::onTouchBegan(eng::Vec2 world) {
-    if (isLayerCakePack || isExitShow) return;
+    if (isLayerCakePack || isExitShow || PlayScene::isInert(this)) return;
     if (coinPopup->getScaleX() == 1.0f) {
         onPopupTouch(coinPopup->convertToNodeSpace(world));
         return;
@@ -155,11 +103,9 @@ void setting_penal::onTouchBegan(eng::Vec2 world) {
         GameApplication::ShowMore();
     } else if (skipButton->getBoundingBox().containsPoint(point)) {
         // The button keeps an area while it shrinks; it leaves the scene once.
-        if (leaving || eng::director()->isInTransition()) return;
-        leaving = true;
+        if (!PlayScene::leaveFrom(this, [this] { redirectToLevels(); }, 0.6f)) return;
         skipButton->stopAllActions();
         skipButton->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2, 0.9f), eng::ScaleTo::create(1.0, 0.0f)));
-        scheduleOnce([this](float) { redirectToLevels(); }, 0.6f, "redirectToLevels");
     }
 }
 
@@ -217,18 +163,20 @@ void setting_penal::onPopupTouch(eng::Vec2 point) {
     for (int i = 1; i <= 3; ++i) {
         eng::Sprite* button = coinPopupButtons[i];
         if (!button->getBoundingBox().containsPoint(point)) continue;
-        if (i == 2 && (leaving || eng::director()->isInTransition())) return;
+        if (i == 2) {
+            if (!PlayScene::leaveFrom(this, [] {
+                    isFromPlayArea = true;
+                    WhichLevelForMiniGames = whichLevel;
+                    game::replaceScene("MiniGamesLevelScreen", 0.5f);
+                }))
+                return;
+        }
         button->runAction(eng::Sequence::create(eng::ScaleTo::create(0.3, 0.9f), eng::ScaleTo::create(0.2, 1.0f)));
         if (i == 1) {
             eng::callHost(FixedHostClassPath, "ShowRewardedVideo", "()V");
             scheduleUpdate();
-        } else if (i == 2) {
-            leaving = true;
-            isFromPlayArea = true;
-            WhichLevelForMiniGames = whichLevel;
         }
         InSufficientCoinHide();
-        if (i == 2) game::replaceScene(game::createScene("MiniGamesLevelScreen"), 0.5f);
         return;
     }
 }
@@ -238,13 +186,12 @@ void setting_penal::update(float) {
     if (!eng::store().getBoolForKey("AllowApplovin")) return;
     eng::store().setBoolForKey("AllowApplovin", false);
     eng::store().flush();
-    TotalBalance += 50;
+    CoinLedger::reward(50);
     GetReward();
     unscheduleUpdate();
 }
 
 void setting_penal::GetReward() {
-    saveWallet();
     if (shopSceneName(whichLevel) == nullptr) return;
     if (eng::Label* label = balanceLabel.get()) {
         char text[24];
@@ -331,7 +278,7 @@ void setting_penal::Home_page() {
     stopAllActions();
     unscheduleUpdate();
     unscheduleAllCallbacks();
-    game::replaceScene(game::createScene("MainScreen"), 0);
+    game::replaceScene("MainScreen", 0);
 }
 
 void setting_penal::more_app() { GameApplication::ShowMore(); }

@@ -24,6 +24,8 @@ public:
     void InSufficientCoinHide();
     void GetReward();
     void showVideoAd();
+    // Where the more-games button stands, in design points: each scene hands its own spot.
+    void setMoreGamesSpot(eng::Vec2 spot);
     // The shop hands over its balance text so a paid reward shows at once.
     void setBalanceLabel(eng::Label* label) { balanceLabel = label; }
 
@@ -77,6 +79,4 @@ private:
     eng::Size winSize;
     float factorX = 1, factorY = 1, factorMean = 1;
     eng::WeakRef<eng::Label> balanceLabel;
-    // A button that leaves the scene acts once.
-    bool leaving = false;
 };

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "checkout/CashierView.hpp"
-#include "checkout/ReceiptItems.hpp"
+#include "shell/ShopCatalogue.hpp"
 #include "shell/GameState.hpp"
 #include "shops/BabyShop.hpp"
 #include "tests/shops/ShopTrip.hpp"
@@ -163,14 +163,14 @@ TEST(ReceiptItems, NamesAndPicturesByLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.item));
-        EXPECT_EQ(receiptItemName(c.level, c.item), c.name);
-        EXPECT_EQ(receiptPictureName(c.level, c.item), c.receipt);
-        EXPECT_EQ(counterPictureName(c.level, c.item), c.till);
+        EXPECT_EQ(ShopCatalogue::itemName(c.level, c.item), c.name);
+        EXPECT_EQ(ShopCatalogue::receiptPicture(c.level, c.item), c.receipt);
+        EXPECT_EQ(ShopCatalogue::tillPicture(c.level, c.item), c.till);
     }
     const int counts[] = {0, 25, 39, 19, 10, 11, 21, 32, 31, 17, 22, 31, 20, 18, 8, 18, 32, 26, 20, 21};
     for (int level = 1; level <= 19; ++level) {
-        EXPECT_EQ(receiptItemCount(level), counts[level]);
-        for (int item = 1; item <= counts[level]; ++item) EXPECT_FALSE(receiptItemName(level, item).empty());
+        EXPECT_EQ(ShopCatalogue::itemCount(level), counts[level]);
+        for (int item = 1; item <= counts[level]; ++item) EXPECT_FALSE(ShopCatalogue::itemName(level, item).empty());
     }
 }
 

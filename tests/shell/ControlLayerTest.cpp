@@ -71,37 +71,20 @@ TEST_F(ControlLayerPlay, ExitButtonOpensThePopupExceptInMiniGames) {
     }
 }
 
-TEST_F(ControlLayerPlay, MoreGamesButtonStandsWhereTheLevelAndTheMiniGamePutIt) {
-    const struct {
-        int level;
-        bool inGame;
-        int game;
-        eng::Vec2 at;
-    } rows[] = {
-        {1, false, 0, {60, 534}},
-        {16, false, 0, {60, 534}},
-        {10, false, 0, {60, 48}},
-        {12, false, 0, {60, 48}},
-        {4, false, 0, {160, 620}},
-        {19, false, 0, {160, 620}},
-        {6, false, 0, {960, 621}},
-        {0, false, 0, {960, 621}},
-        {25, false, 0, {960, 621}},
-        {6, true, 11, {60, 534}},
-        {1, true, 2, {160, 620}},
-        // A game number without a place of its own keeps the place the level gave.
-        {10, true, 0, {60, 48}},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << "level " << row.level << " game " << row.game);
-        whichLevel = row.level;
-        isFromMiniGames = row.inGame;
-        WhichMiniGameSelected = row.game;
-        start(TestShop::createScene());
-        int before = countHostCalls("showMore");
-        tap(row.at.x, row.at.y);
-        EXPECT_EQ(countHostCalls("showMore"), before + 1);
-        EXPECT_EQ(countNodes<ExitPopoupView>(sceneLayer()), 0);
+TEST_F(ControlLayerPlay, MoreGamesButtonStandsWhereTheSceneHandsIt) {
+    // Its own place when the scene hands none, then the spots the shops and games hand it.
+    const eng::Vec2 spots[] = {{960, 621}, {60, 534}, {60, 48}, {160, 620}};
+    for (bool inGame : {false, true}) {
+        for (const eng::Vec2& at : spots) {
+            SCOPED_TRACE(testing::Message() << (inGame ? "game " : "shop ") << at.x << "," << at.y);
+            isFromMiniGames = inGame;
+            start(TestShop::createScene());
+            if (at.x != 960) findNode<TestShop>(sceneLayer())->settingPanel->setMoreGamesSpot(at);
+            int before = countHostCalls("showMore");
+            tap(at.x, at.y);
+            EXPECT_EQ(countHostCalls("showMore"), before + 1);
+            EXPECT_EQ(countNodes<ExitPopoupView>(sceneLayer()), 0);
+        }
     }
 }
 
@@ -109,6 +92,8 @@ TEST_F(ControlLayerPlay, SkipButtonMarksTheCleaningDoneAndOpensTheShopOnce) {
     isCleaninglevel = true;
     whichLevel = 9;
     start(TestShop::createScene());
+    // A cleaning level hands its more-games spot away from the skip button.
+    findNode<TestShop>(sceneLayer())->settingPanel->setMoreGamesSpot({160, 620});
     wait(2);
     tap(960, 621);
     wait(0.3);
@@ -135,6 +120,7 @@ TEST_F(ControlLayerPlay, BackKeyOrExitButtonDuringTheFadeToTheShopLeavesTheShopP
     isCleaninglevel = true;
     whichLevel = 1;
     start(TestShop::createScene());
+    findNode<TestShop>(sceneLayer())->settingPanel->setMoreGamesSpot({160, 620});
     wait(2);
     tap(960, 621);
     wait(0.7);

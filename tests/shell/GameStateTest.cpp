@@ -7,6 +7,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Layer.hpp"
 #include "shell/GameApplication.hpp"
+#include "shell/CoinLedger.hpp"
 #include "shell/GameState.hpp"
 
 namespace {
@@ -74,7 +75,7 @@ TEST_F(GameStateTest, SavedWalletIncludesTheUnpaidCart) {
     for (const auto& c : cases) {
         TotalBalance = c.balance;
         CurrShopTotal = c.cart;
-        saveWallet();
+        CoinLedger::save();
         EXPECT_EQ(e->store->getIntegerForKey("BOOL_coins"), c.saved) << c.balance << "+" << c.cart;
         EXPECT_EQ(TotalBalance, c.balance) << "saving changes no game state";
         EXPECT_EQ(CurrShopTotal, c.cart);

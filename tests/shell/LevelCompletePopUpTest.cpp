@@ -134,6 +134,8 @@ TEST_F(LevelCompletePlay, CleaningPageMarksTheLevelDoneAndOpensItsShop) {
     auto* popup = LevelCompletePopUp::create();
     layer->addChild(popup, 99);
     start(sceneOf(layer, "IceCreamShopCleaning"));
+    // The cleaning level hands the popup its character.
+    popup->setCleaningCharacter("CandyShop_Char_Cleaning.png");
     popup->CompletePopupFunc();
     wait(0.6);
     EXPECT_EQ(popup->cleaningCharacter->getTexture(), "CandyShop_Char_Cleaning.png");

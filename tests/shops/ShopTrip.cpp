@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "checkout/CashierView.hpp"
+#include "shell/CoinLedger.hpp"
 #include "shell/GameState.hpp"
 #include "shell/Launch.hpp"
 #include "shell/SceneRegistry.hpp"
@@ -29,7 +30,7 @@ ShopTrip::ShopTrip(int wallet, eng::Scene* (*makeScene)(), unsigned long long se
         CurrShopTotal = 0;
         TotalCheckoutAmount = 0;
         isExitShow = isSettingTrue = isLoadingScreen = false;
-        saveWallet();
+        CoinLedger::save();
         game::replaceScene(makeScene ? makeScene() : BabyShop::createScene(), 0);
     };
     hooks.stateFields = [] { return game::stateFields(); };
