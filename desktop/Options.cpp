@@ -1,5 +1,6 @@
 #include "desktop/Options.hpp"
 
+#include <filesystem>
 #include <iostream>
 
 #include "engine/Store.hpp"
@@ -56,6 +57,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
     }
     if (o.headless && o.script.empty()) o.script = "-";
+    std::error_code ec;
+    if (o.script != "-" && !o.script.empty() && std::filesystem::is_directory(o.script, ec)) {
+        error = "--script names a folder, not a script: " + o.script;
+        return std::nullopt;
+    }
+    if (!o.assets.empty() && !std::filesystem::is_directory(o.assets, ec)) {
+        error = "--assets names no folder: " + o.assets;
+        return std::nullopt;
+    }
     return o;
 }
 
