@@ -264,9 +264,9 @@ void CounterView::bounce(eng::Node* button, float to) {
 }
 
 void CounterView::openExitPopup() {
-    // While the till fades out the next scene is already set up; a popup opened now would leave with the till
-    // and strand isExitShow, freezing the next scene.
-    if (isExitShow || eng::director()->isInTransition()) return;
+    // Once the till's change is asked for (its fade may not have begun) the next scene is set up; a popup opened
+    // now would leave with the till and strand isExitShow, freezing the next scene.
+    if (isExitShow || eng::director()->isChangingScene()) return;
     isExitShow = true;
     if (auto* popup = ExitPopoupView::create()) addChild(popup, 101);
 }
