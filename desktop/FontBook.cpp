@@ -39,23 +39,41 @@ FontBook::~FontBook() {
     if (measuringBook == this) installMeasurer(nullptr);
     for (auto& [key, f] : fonts_)
         if (f) TTF_CloseFont(f);
+    if (emoji_) TTF_CloseFont(emoji_);
     if (ttfStarted_) TTF_Quit();
 }
 
-const std::string& FontBook::fallbackPath() {
-    static const std::string path = [] {
-        namespace fs = std::filesystem;
-        std::error_code ec;
-        for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
-            if (!fs::is_directory(root, ec)) continue;
-            for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
-                 !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-                if (it->path().filename() == "DejaVuSans.ttf") return it->path().string();
-            }
+// The first system font file of that name.
+static std::string systemFont(const char* name) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+        if (!fs::is_directory(root, ec)) continue;
+        for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->path().filename() == name) return it->path().string();
         }
-        return std::string();
-    }();
+    }
+    return std::string();
+}
+
+const std::string& FontBook::fallbackPath() {
+    static const std::string path = systemFont("DejaVuSans.ttf");
     return path;
+}
+
+const std::string& FontBook::emojiPath() {
+    static const std::string path = systemFont("NotoColorEmoji.ttf");
+    return path;
+}
+
+TTF_Font* FontBook::emoji() {
+    if (!emojiTried_) {
+        emojiTried_ = true;
+        // A bitmap face: it draws at its own size whatever is asked, and callers scale the picture.
+        if (TTF_WasInit() && !emojiPath().empty()) emoji_ = TTF_OpenFont(emojiPath().c_str(), 109);
+    }
+    return emoji_;
 }
 
 TTF_Font* FontBook::font(const std::string& file, int pixelSize) {

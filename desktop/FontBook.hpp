@@ -24,6 +24,9 @@ public:
     eng::Size measure(const std::string& text, const std::string& file, float size);
     // A sans face from the system fonts, found once; empty when there is none.
     static const std::string& fallbackPath();
+    // The colour emoji face when one is installed (found once), else empty; and the face itself, at its one size.
+    static const std::string& emojiPath();
+    TTF_Font* emoji();
 
     // Makes labels measure with this book; null puts the estimate back.
     static void installMeasurer(FontBook* book);
@@ -31,6 +34,8 @@ public:
 private:
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     bool ttfStarted_ = false;
+    TTF_Font* emoji_ = nullptr;
+    bool emojiTried_ = false;
 };
 
 }  // namespace desktop

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "desktop/SystemAllocations.hpp"
 #include "engine/Engine.hpp"
@@ -14,17 +17,49 @@ namespace desktop {
 namespace {
 constexpr int kChannels = 32;
 int toMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// The sound libraries below SDL write their own complaints straight to the error stream while they look for a
+// device; while the device is opened those go nowhere, and the game says in one line what came of it.
+class SilencedErrors {
+public:
+    SilencedErrors() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        int none = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && none >= 0) ::dup2(none, STDERR_FILENO);
+        if (none >= 0) ::close(none);
+    }
+    ~SilencedErrors() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    SilencedErrors(const SilencedErrors&) = delete;
+    SilencedErrors& operator=(const SilencedErrors&) = delete;
+
+private:
+    int saved_ = -1;
+};
 }  // namespace
 
-MixerAudio::MixerAudio() {
+MixerAudio::MixerAudio(std::ostream& notices) {
     SystemAllocations quiet;
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-        subsystemStarted_ = true;
+    {
+        SilencedErrors silenced;
+        if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) subsystemStarted_ = true;
+        if (SDL_WasInit(SDL_INIT_AUDIO)) {
+            Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+            open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+        }
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return;
-    open_ = true;
+    if (!open_) {
+        std::string why = SDL_GetError();
+        notices << "tillomat: no sound device; the game runs without sound";
+        if (eng::engine() && eng::engine()->verbose && !why.empty()) notices << " (" << why << ")";
+        notices << std::endl;
+        return;
+    }
     Mix_AllocateChannels(kChannels);
     channelIds_.assign(kChannels, 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The audio engine on SDL_mixer: effects and music from the asset folder; a missing file is silent.
 
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@ namespace desktop {
 
 class MixerAudio : public eng::AudioEngine {
 public:
-    MixerAudio();
+    // Opens the sound device; without one a single line on the notices says the game runs silent.
+    explicit MixerAudio(std::ostream& notices = std::cerr);
     ~MixerAudio() override;
     // Whether a sound device was opened; without one every call is silent.
     bool isOpen() const { return open_; }

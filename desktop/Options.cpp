@@ -9,7 +9,8 @@ namespace desktop {
 
 std::string usage() {
     return "usage: tillomat [--verbose] [--store FILE] [--assets DIR] [--seed N]\n"
-           "       tillomat --headless [--script FILE|-] [--store FILE] [--seed N] [--assets DIR] [--verbose]\n";
+           "       tillomat --headless [--script FILE|-] [--store FILE] [--seed N] [--assets DIR] [--verbose]\n"
+           "       tillomat --help\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/Looks.hpp"
+#include "desktop/Placeholder.hpp"
 #include "engine/DrawNode.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Label.hpp"
@@ -24,7 +26,6 @@ using eng::Vec2;
 
 namespace {
 
-constexpr int kMaxTile = 2048;
 constexpr float kFarOut = 100000;  // pixels; beyond this a vertex is only a parked node
 
 uint8_t toByte(float f) { return static_cast<uint8_t>(std::clamp(std::lround(f * 255.0f), 0L, 255L)); }
@@ -101,11 +102,17 @@ void Renderer::drawFrame() {
     if (!eng::engine() || !eng::engine()->director) return;
     eng::Director* d = eng::director();
     if (eng::Scene* out = d->outgoingScene()) {
-        visit(out);
+        drawScene(out);
         if (eng::Scene* in = d->incomingScene()) drawFaded(in, d->transitionProgress());
     } else if (eng::Scene* s = d->inputScene()) {
-        visit(s);
+        drawScene(s);
     }
+}
+
+void Renderer::drawScene(const eng::Node* scene) {
+    inscriber_.begin(outW_, outH_);
+    visit(scene);
+    inscriber_.flush();
 }
 
 void Renderer::drawFaded(const eng::Node* scene, float alpha) {
@@ -118,13 +125,13 @@ void Renderer::drawFaded(const eng::Node* scene, float alpha) {
         fade_.h = outH_;
     }
     if (!fade_.tex || SDL_SetRenderTarget(r_, fade_.tex) != 0) {
-        if (alpha >= 0.5f) visit(scene);
+        if (alpha >= 0.5f) drawScene(scene);
         return;
     }
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
-    visit(scene);
+    drawScene(scene);
     SDL_SetRenderTarget(r_, nullptr);
     SDL_SetTextureBlendMode(fade_.tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(fade_.tex, toByte(std::clamp(alpha, 0.0f, 1.0f)));
@@ -151,6 +158,7 @@ void Renderer::drawSelf(const eng::Node* n, const Affine& m) {
         auto s = n->getContentSize();
         quad(nullptr, m, Rect(0, 0, s.width, s.height), 0, 0, 1, 1,
              Color4B(c.r, c.g, c.b, static_cast<uint8_t>(n->getOpacity())));
+        inscriber_.cover(m, Rect(0, 0, s.width, s.height), n->getOpacity());
     } else if (dynamic_cast<const eng::DrawNode*>(n)) {
         drawShapes(n, m);
     } else if (dynamic_cast<const eng::ProgressTimer*>(n)) {
@@ -160,33 +168,39 @@ void Renderer::drawSelf(const eng::Node* n, const Affine& m) {
     }
 }
 
-// A tile that carries a label (a price tag with its own label, a panel with a label laid over its middle)
-// leaves its name out, so the label stays readable.
+// A tile that carries a label with text (a price tag with its own label, a panel with a label laid over its
+// middle, even one still faded out) leaves its words out, so the label stays readable; an empty label hides nothing.
 static bool carriesLabel(const eng::Sprite* s) {
+    auto labelled = [](const eng::Node* c) {
+        auto* l = dynamic_cast<const eng::Label*>(c);
+        return l && c->isVisible() && !l->getString().empty();
+    };
     for (const eng::Node* c : s->getChildren())
-        if (c->isVisible() && dynamic_cast<const eng::Label*>(c)) return true;
+        if (labelled(c)) return true;
     const eng::Node* parent = s->getParent();
     if (!parent) return false;
     Rect box = s->getBoundingBox();
     Vec2 middle(box.getMidX(), box.getMidY());
     for (const eng::Node* c : parent->getChildren())
-        if (c->isVisible() && dynamic_cast<const eng::Label*>(c) && c->getBoundingBox().containsPoint(middle))
-            return true;
+        if (labelled(c) && c->getBoundingBox().containsPoint(middle)) return true;
     return false;
 }
 
 void Renderer::drawSprite(const eng::Node* n, const Affine& m) {
     auto* s = static_cast<const eng::Sprite*>(n);
     if (s->getTexture().empty()) return;
-    const Texture& t = picture(s->getTexture(), !carriesLabel(s));
+    const Texture& t = picture(s->getTexture());
     if (!t.tex) return;
     auto size = s->getContentSize();
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
     if (s->isFlippedX()) std::swap(u0, u1);
     if (s->isFlippedY()) std::swap(v0, v1);
     auto c = s->getColor();
-    quad(t.tex, m, Rect(0, 0, size.width, size.height), u0, v0, u1, v1,
-         Color4B(c.r, c.g, c.b, static_cast<uint8_t>(s->getOpacity())));
+    Color4B tint(c.r, c.g, c.b, static_cast<uint8_t>(s->getOpacity()));
+    quad(t.tex, m, Rect(0, 0, size.width, size.height), u0, v0, u1, v1, tint);
+    inscriber_.cover(m, Rect(0, 0, size.width, size.height), t.cover * s->getOpacity() / 255);
+    if (t.placeholder && !carriesLabel(s))
+        inscriber_.inscribe(s->getTexture(), m, size, s->isFlippedX(), s->isFlippedY(), tint);
 }
 
 void Renderer::drawLabel(const eng::Node* n, const Affine& m) {
@@ -248,6 +262,7 @@ void Renderer::drawLabel(const eng::Node* n, const Affine& m) {
     }
     auto c = l->getColor();
     quad(t.tex, m, Rect(x, y, tw, th), 0, 0, 1, 1, Color4B(c.r, c.g, c.b, static_cast<uint8_t>(l->getOpacity())));
+    inscriber_.cover(m, Rect(x, y, tw, th), l->getOpacity());
 }
 
 void Renderer::drawShapes(const eng::Node* n, const Affine& m) {
@@ -389,10 +404,8 @@ void Renderer::drawParticles(const eng::Node* n, const Affine& m) {
     SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
 }
 
-const Renderer::Texture& Renderer::picture(const std::string& name, bool named) {
-    // Shipped pictures are the same either way; only placeholders differ, so they are cached apart.
-    std::string key = named ? name : name + '\n';
-    auto it = pictures_.find(key);
+const Renderer::Texture& Renderer::picture(const std::string& name) {
+    auto it = pictures_.find(name);
     if (it != pictures_.end()) return it->second;
     Texture t;
     std::string path = eng::assets().fullPathForFilename(name);
@@ -404,45 +417,24 @@ const Renderer::Texture& Renderer::picture(const std::string& name, bool named) 
             SDL_FreeSurface(s);
         }
     }
-    if (!t.tex) t = placeholder(name, named);
+    if (!t.tex) t = placeholder(name);
     if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-    return pictures_.emplace(key, t).first->second;
+    return pictures_.emplace(name, t).first->second;
 }
 
-Renderer::Texture Renderer::placeholder(const std::string& name, bool named) {
+Renderer::Texture Renderer::placeholder(const std::string& name) {
     eng::Size size = eng::assets().pictureSize(name);
-    int w = std::clamp(static_cast<int>(std::lround(size.width)), 1, kMaxTile);
-    int h = std::clamp(static_cast<int>(std::lround(size.height)), 1, kMaxTile);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return {};
-    eng::Color3B fill = placeholderColour(name);
-    // Screen-sized pictures are backgrounds and overlays whose real art is mostly see-through; an opaque tile
-    // would hide everything drawn before it, so big tiles are filled lightly. Popup panels stay opaque: they
-    // are meant to cover the scene behind them.
-    bool big = static_cast<long>(w) * h >= 1024L * 768 * 3 / 4;
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, fill.r, fill.g, fill.b, big ? 110 : 255));
-    int border = std::max(1, std::min({3, w / 16, h / 16}));
-    Uint32 edge = SDL_MapRGBA(s->format, fill.r / 2, fill.g / 2, fill.b / 2, 255);
-    SDL_Rect sides[4] = {{0, 0, w, border}, {0, h - border, w, border}, {0, 0, border, h}, {w - border, 0, border, h}};
-    SDL_FillRects(s, sides, 4, edge);
-    bool light = fill.r * 299 + fill.g * 587 + fill.b * 114 > 140000;
-    TTF_Font* f = named ? fonts_.font("", 12) : nullptr;
-    if (f) {
-        SDL_Color ink = light ? SDL_Color{20, 20, 20, 255} : SDL_Color{245, 245, 245, 255};
-        TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
-        int wrap = std::max(16, w - 2 * border - 4);
-        if (SDL_Surface* text = TTF_RenderUTF8_Blended_Wrapped(f, shortName(name).c_str(), ink, wrap)) {
-            SDL_Rect at{(w - text->w) / 2, (h - text->h) / 2, text->w, text->h};
-            SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
-            SDL_BlitSurface(text, nullptr, s, &at);
-            SDL_FreeSurface(text);
-        }
-    }
+    const Look* look = Looks::ofFolder(eng::assets().root()).find(name);
+    PlaceholderTile tile = drawPlaceholderTile(name, static_cast<int>(std::lround(size.width)),
+                                               static_cast<int>(std::lround(size.height)), look);
+    if (!tile.surface) return {};
     Texture t;
-    t.tex = SDL_CreateTextureFromSurface(r_, s);
-    t.w = w;
-    t.h = h;
-    SDL_FreeSurface(s);
+    t.tex = SDL_CreateTextureFromSurface(r_, tile.surface);
+    t.w = tile.surface->w;
+    t.h = tile.surface->h;
+    t.placeholder = true;
+    t.cover = tile.cover;
+    SDL_FreeSurface(tile.surface);
     return t;
 }
 

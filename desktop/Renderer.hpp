@@ -1,5 +1,6 @@
 #pragma once
-// Draws the director's scenes onto an SDL renderer, a window's or an offscreen surface's, with placeholder art.
+// Draws the director's scenes onto an SDL renderer, a window's or an offscreen surface's, with placeholder art
+// (desktop/Placeholder, in the looks of assets/looks.tsv) for missing pictures.
 
 #include <initializer_list>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "desktop/FontBook.hpp"
+#include "desktop/Inscriber.hpp"
 #include "engine/Types.hpp"
 
 struct SDL_Renderer;
@@ -39,9 +41,12 @@ private:
     struct Texture {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
+        bool placeholder = false;
+        int cover = 255;  // how much of what lies under it the picture hides
     };
     SDL_Renderer* r_;
     FontBook fonts_;
+    Inscriber inscriber_{r_, fonts_};
     std::unordered_map<std::string, Texture> pictures_;
     std::unordered_map<std::string, Texture> texts_;
     Texture dot_;
@@ -50,6 +55,8 @@ private:
     eng::Affine toPixels_;
 
     void begin();
+    // One scene's tree, then the words of its placeholders.
+    void drawScene(const eng::Node* scene);
     void visit(const eng::Node* n);
     void drawSelf(const eng::Node* n, const eng::Affine& m);
     void drawSprite(const eng::Node* n, const eng::Affine& m);
@@ -59,8 +66,8 @@ private:
     void drawParticles(const eng::Node* n, const eng::Affine& m);
     void drawFaded(const eng::Node* scene, float alpha);
 
-    const Texture& picture(const std::string& name, bool named = true);
-    Texture placeholder(const std::string& name, bool named);
+    const Texture& picture(const std::string& name);
+    Texture placeholder(const std::string& name);
     const Texture& particleDot();
     // A textured (or plain) quad: a rectangle of node space with its texture coordinates.
     void quad(SDL_Texture* tex, const eng::Affine& m, const eng::Rect& local, float u0, float v0, float u1, float v1,

@@ -33,6 +33,7 @@ std::string saveShot(const std::string& file, int width, int height) {
 std::string nextShotName(const std::string& folder) {
     namespace fs = std::filesystem;
     std::error_code ec;
+    fs::create_directories(folder, ec);
     for (int i = 1;; ++i) {
         char name[40];
         std::snprintf(name, sizeof name, "tillomat-shot-%03d.png", i);

@@ -15,7 +15,8 @@ struct SystemAllocations {
     SystemAllocations() { __lsan_disable(); }
     ~SystemAllocations() { __lsan_enable(); }
 #else
-    SystemAllocations() = default;
+    // User-provided, so a guard that does nothing in this build is still not an unused variable.
+    SystemAllocations() {}
 #endif
     SystemAllocations(const SystemAllocations&) = delete;
     SystemAllocations& operator=(const SystemAllocations&) = delete;

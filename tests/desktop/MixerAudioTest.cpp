@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <sstream>
 
 #include "desktop/MixerAudio.hpp"
 #include "engine/Engine.hpp"
@@ -38,6 +39,28 @@ TEST(MixerAudio, MissingFilesAreSilentAndIdsAreNeverReused) {
         EXPECT_TRUE(ids.insert(audio.playEffect("x.mp3", false, 1, 0, 1)).second);
         audio.end();
     }
+    e.reset();
+    eng::installEngine(nullptr);
+    SDL_Quit();
+}
+
+TEST(MixerAudio, WithoutASoundDeviceOneLineSaysTheGameRunsSilent) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    auto e = eng::Engine::headless(TILLOMAT_ASSETS);
+    eng::installEngine(e.get());
+    std::ostringstream notices;
+    testing::internal::CaptureStderr();
+    {
+        desktop::MixerAudio audio(notices);
+        EXPECT_FALSE(audio.isOpen());
+        audio.playBackgroundMusic("TillomatBgM.mp3", true);
+        EXPECT_NE(audio.playEffect("pop_13.mp3", false, 1, 0, 1), 0u);
+        audio.end();
+    }
+    std::string raw = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(raw, "") << "nothing from the sound libraries themselves";
+    EXPECT_EQ(notices.str(), "tillomat: no sound device; the game runs without sound\n");
+    unsetenv("SDL_AUDIODRIVER");
     e.reset();
     eng::installEngine(nullptr);
     SDL_Quit();

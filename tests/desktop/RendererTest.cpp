@@ -154,36 +154,69 @@ TEST(RendererPicture, AShippedPngIsDrawnFlippedAndTurnedAsTheSpriteSays) {
     }
 }
 
-TEST(RendererPlaceholder, LabelledTilesDropTheirNameAndPopupPanelsStayOpaque) {
-    // Sizes of a screen backdrop, a popup panel and two tags, as the game's size table gives them.
-    std::string dir = std::string(TILLOMAT_TEST_TMP) + "/renderer-placeholders";
-    std::filesystem::create_directories(dir);
-    {
-        std::ofstream table(dir + "/pictures.tsv");
-        table << "backdrop.png\t1024\t768\npanel.png\t700\t500\ntag-plain.png\t240\t60\ntag-priced.png\t240\t60\ntotal-"
-                 "back.png\t240\t60\n";
+namespace {
+
+// A headless engine on a folder of its own holding the given size and looks tables; gone at the end of the test.
+class AssetFolder {
+public:
+    AssetFolder(const std::string& name, const std::string& sizes, const std::string& looks = "") {
+        dir = std::string(TILLOMAT_TEST_TMP) + "/" + name;
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir + "/pictures.tsv") << sizes;
+        if (!looks.empty()) std::ofstream(dir + "/looks.tsv") << looks;
+        e = eng::Engine::headless(dir);
+        eng::installEngine(e.get());
+        scene = eng::Scene::create();
     }
-    auto e = eng::Engine::headless(dir);
-    eng::installEngine(e.get());
-    auto* scene = eng::Scene::create();
-    auto place = [&](const std::string& name, float x, float y) {
-        auto* s = eng::Sprite::create(name);
+    ~AssetFolder() {
+        e.reset();
+        eng::installEngine(nullptr);
+    }
+    eng::Sprite* place(const std::string& picture, float x, float y, eng::Node* parent = nullptr) {
+        auto* s = eng::Sprite::create(picture);
         s->setPosition(x, y);
-        scene->addChild(s);
+        (parent ? parent : scene)->addChild(s);
         return s;
-    };
-    place("backdrop.png", 512, 384);
-    place("panel.png", 512, 384);
-    place("tag-plain.png", 300, 680);
-    auto* priced = place("tag-priced.png", 700, 680);
-    priced->addChild(eng::Label::createWithTTF("", "no-such-font.ttf", 20));  // its text would sit mid-tile
-    place("total-back.png", 500, 600);
-    auto* total = eng::Label::createWithTTF("TOTAL", "no-such-font.ttf", 30);  // a sibling laid over it, unseen
+    }
+    Pixels draw() {
+        if (!eng::director()->getRunningScene()) eng::director()->runWithScene(scene);
+        return drawRunningScene();
+    }
+    std::string dir;
+    std::unique_ptr<eng::Engine> e;
+    eng::Scene* scene;
+};
+
+// Pixels in a box of design points that differ from a colour: the words written there.
+int inkIn(const Pixels& p, float x0, float y0, float x1, float y1, eng::Color3B fill, int tolerance = 40) {
+    int ink = 0;
+    for (float x = x0; x < x1; ++x)
+        for (float y = y0; y < y1; ++y)
+            if (!near(p.at(x, y), fill, tolerance)) ++ink;
+    return ink;
+}
+
+bool haveFont() { return !desktop::FontBook::fallbackPath().empty(); }
+
+}  // namespace
+
+TEST(RendererPlaceholder, LabelledTilesDropTheirNameAndPopupPanelsStayOpaque) {
+    // Sizes of a screen backdrop, a popup panel and three tags, as the game's size table gives them.
+    AssetFolder f("renderer-placeholders",
+                  "backdrop.png\t1024\t768\npanel.png\t700\t500\ntag-plain.png\t240\t60\n"
+                  "tag-priced.png\t240\t60\ntag-empty.png\t240\t60\ntotal-back.png\t240\t60\n");
+    f.place("backdrop.png", 512, 384);
+    f.place("panel.png", 512, 384);
+    f.place("tag-plain.png", 300, 680);
+    f.place("tag-priced.png", 700, 680)->addChild(eng::Label::createWithTTF("$5", "no-such-font.ttf", 1));
+    f.place("tag-empty.png", 300, 100)->addChild(eng::Label::createWithTTF("", "no-such-font.ttf", 20));
+    f.place("total-back.png", 500, 600);
+    auto* total = eng::Label::createWithTTF("TOTAL", "no-such-font.ttf", 30);  // laid over it, not faded in yet
     total->setPosition(500, 600);
     total->setOpacity(0);
-    scene->addChild(total);
-    eng::director()->runWithScene(scene);
-    Pixels p = drawRunningScene();
+    f.scene->addChild(total);
+    Pixels p = f.draw();
 
     // The panel hides the backdrop under it; the backdrop alone is see-through over the black clear.
     EXPECT_TRUE(near(p.at(512 - 300, 384 - 200), Renderer::placeholderColour("panel.png")));
@@ -192,18 +225,144 @@ TEST(RendererPlaceholder, LabelledTilesDropTheirNameAndPopupPanelsStayOpaque) {
     EXPECT_LT(corner.r + corner.g + corner.b, backdrop.r + backdrop.g + backdrop.b);
 
     auto inkAround = [&](float cx, float cy, const std::string& name) {
-        eng::Color3B fill = Renderer::placeholderColour(name);
-        int ink = 0;
-        for (int x = -60; x <= 60; ++x)
-            for (int y = -12; y <= 12; ++y)
-                if (!near(p.at(cx + x, cy + y), fill, 40)) ++ink;
-        return ink;
+        return inkIn(p, cx - 60, cy - 12, cx + 60, cy + 12, Renderer::placeholderColour(name));
     };
-    EXPECT_EQ(inkAround(700, 680, "tag-priced.png"), 0) << "no name under the tag's label";
+    EXPECT_LT(inkAround(700, 680, "tag-priced.png"), 10) << "no name under the tag's label (a dot of its own)";
     EXPECT_EQ(inkAround(500, 600, "total-back.png"), 0) << "no name under a label laid over the tile";
-    if (!desktop::FontBook::fallbackPath().empty()) {
+    if (haveFont()) {
         EXPECT_GT(inkAround(300, 680, "tag-plain.png"), 20) << "a bare tile shows its name";
+        EXPECT_GT(inkAround(300, 100, "tag-empty.png"), 20) << "a label with no text hides no name";
     }
-    e.reset();
-    eng::installEngine(nullptr);
+}
+
+TEST(RendererPlaceholder, ACaptionAKeyAtItsPointAndASeeThroughHintAreDrawn) {
+    AssetFolder f(
+        "renderer-looks", "pad.png\t200\t200\nring.png\t120\t120\nunder.png\t200\t200\n",
+        "pad.png\tcaption\t-\npad.png\tfill\t40\t40\t160\npad.png\tkey\t40\t160\t40\t40\t8\n"
+        "pad.png\tmark\t100\t40\tWWW\n"
+        "ring.png\tcaption\t-\nring.png\tshape\tround\nring.png\tsee\toutline\nring.png\tfill\t255\t255\t255\n"
+        "under.png\tfill\t200\t40\t40\nunder.png\tcaption\t-\n");
+    f.place("pad.png", 300, 400);  // corner at (200, 300)
+    f.place("under.png", 700, 400);
+    f.place("ring.png", 700, 400);
+    Pixels p = f.draw();
+
+    const eng::Color3B pad(40, 40, 160), cap(246, 244, 236);
+    // The key cap sits at its point of the picture, (240, 460) on the screen, and nowhere else.
+    EXPECT_TRUE(near(p.at(240 - 15, 460 + 15), cap, 6));
+    EXPECT_TRUE(near(p.at(200 + 160, 300 + 160), pad));
+    EXPECT_TRUE(near(p.at(240, 460 - 30), pad));
+    if (haveFont()) {
+        EXPECT_GT(inkIn(p, 230, 450, 250, 470, cap, 60), 10) << "the key's digit";
+        EXPECT_GT(inkIn(p, 260, 330, 340, 350, pad), 30) << "the mark's words at their point";
+        EXPECT_EQ(inkIn(p, 210, 390, 390, 410, pad), 0) << "no caption when the look asks for none";
+    }
+    // The outline ring hides nothing inside it, and its rim is drawn.
+    EXPECT_TRUE(near(p.at(700, 400), {200, 40, 40}));
+    EXPECT_TRUE(near(p.at(700 + 25, 400 - 25), {200, 40, 40}));
+    EXPECT_TRUE(near(p.at(700, 400 + 59), {255, 255, 255}, 20));
+    EXPECT_TRUE(near(p.at(700 - 58, 400 + 58), {200, 40, 40})) << "round: the box's corner shows what is under it";
+}
+
+TEST(RendererPlaceholder, WordsStayReadableWhateverTheSpriteDoes) {
+    if (!haveFont()) GTEST_SKIP() << "no font to write with";
+    AssetFolder f("renderer-words",
+                  "plain.png\t200\t120\nflipped.png\t200\t120\nmirrored.png\t200\t120\n"
+                  "cover.png\t100\t100\nunder.png\t200\t120\ntiny.png\t30\t12\nlong.png\t90\t60\n"
+                  "side.png\t240\t100\nwall.png\t110\t100\n",
+                  "plain.png\tcaption\tL\nflipped.png\tcaption\tL\nmirrored.png\tcaption\tL\n"
+                  "side.png\tcaption\tMoved words\nwall.png\tcaption\t-\n"
+                  "under.png\tcaption\tHidden words\n"
+                  "plain.png\tfill\t30\t30\t30\nflipped.png\tfill\t30\t30\t30\nmirrored.png\tfill\t30\t30\t30\n");
+    f.place("plain.png", 150, 650);
+    f.place("flipped.png", 400, 650)->setFlippedX(true);
+    f.place("mirrored.png", 650, 650)->setScaleX(-1);
+    f.place("cover.png", 150, 650)->setScale(0);  // scaled to nothing: it covers nothing
+    f.place("under.png", 200, 300);
+    f.place("cover.png", 200, 300);  // over the middle of the tile under it
+    f.place("tiny.png", 600, 300);
+    f.place("long.png", 800, 300);
+    f.place("side.png", 400, 120);  // x 280 to 520
+    f.place("wall.png", 470, 120);  // over its right part, x 415 to 525, short of its middle
+    Pixels p = f.draw();
+
+    // An "L" has more ink on its left half than on its right: never mirrored.
+    const eng::Color3B dark(30, 30, 30);
+    for (float cx : {150.0f, 400.0f, 650.0f}) {
+        int left = inkIn(p, cx - 30, 620, cx, 680, dark), right = inkIn(p, cx, 620, cx + 30, 680, dark);
+        EXPECT_GT(left, right) << "the L at x " << cx;
+        EXPECT_GT(left, 20) << "the L at x " << cx;
+    }
+    // Words whose middle another tile covers are left out, also where they would stick out beside it.
+    eng::Color3B under = Renderer::placeholderColour("under.png");
+    EXPECT_EQ(inkIn(p, 105, 280, 148, 320, under) + inkIn(p, 252, 280, 295, 320, under), 0);
+    // Words stay inside their tile: a long name is broken into lines, one that fits at no size is left out.
+    auto outside = [&](float cx, float cy, float hw, float hh) {
+        const eng::Color3B black(0, 0, 0);
+        return inkIn(p, cx - hw - 20, cy + hh + 1, cx + hw + 20, cy + hh + 20, black, 10) +
+               inkIn(p, cx - hw - 20, cy - hh - 20, cx + hw + 20, cy - hh - 1, black, 10) +
+               inkIn(p, cx - hw - 20, cy - hh, cx - hw - 1, cy + hh, black, 10) +
+               inkIn(p, cx + hw + 1, cy - hh, cx + hw + 20, cy + hh, black, 10);
+    };
+    EXPECT_EQ(outside(600, 300, 15, 6), 0);
+    EXPECT_EQ(outside(800, 300, 45, 30), 0);
+    EXPECT_GT(inkIn(p, 758, 273, 842, 327, Renderer::placeholderColour("long.png")), 30);
+    // Words partly covered move into the part left free, over nothing drawn after them.
+    EXPECT_GT(inkIn(p, 284, 80, 412, 160, Renderer::placeholderColour("side.png")), 30);
+    EXPECT_EQ(inkIn(p, 418, 73, 522, 167, Renderer::placeholderColour("wall.png")), 0);
+}
+
+TEST(RendererPlaceholder, ARealPngWinsOverItsPlaceholderAndLook) {
+    AssetFolder f("renderer-real-png", "real.png\t100\t100\n",
+                  "real.png\tcaption\tWWW\nreal.png\tkey\t50\t50\t40\t40\t8\nreal.png\tsee\toutline\n");
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 10, 200, 30, 255));
+    ASSERT_EQ(IMG_SavePNG(img, (f.dir + "/real.png").c_str()), 0);
+    SDL_FreeSurface(img);
+    f.place("real.png", 512, 384);
+    Pixels p = f.draw();
+    EXPECT_EQ(inkIn(p, 512 - 48, 384 - 48, 512 + 48, 384 + 48, {10, 200, 30}, 3), 0)
+        << "the picture itself, with no caption, key or outline";
+}
+
+TEST(RendererPlaceholder, AGlyphStandsOverTheCaptionWhenAColourEmojiFontIsThere) {
+    if (!haveFont()) GTEST_SKIP() << "no font to write with";
+    AssetFolder f("renderer-glyph", "fruit.png\t200\t200\n",
+                  "fruit.png\tcaption\tApple\nfruit.png\tglyph\t🍎\nfruit.png\tfill\t128\t128\t128\n");
+    f.place("fruit.png", 512, 384);  // y 284 to 484
+    Pixels p = f.draw();
+    const eng::Color3B grey(128, 128, 128);
+    int red = 0;
+    for (float x = 432; x < 592; ++x)
+        for (float y = 400; y < 480; ++y) {
+            eng::Color4B c = p.at(x, y);
+            if (c.r > 180 && c.g < 120 && c.b < 120) ++red;
+        }
+    if (desktop::FontBook::emojiPath().empty()) {
+        EXPECT_EQ(red, 0);
+        EXPECT_GT(inkIn(p, 440, 370, 584, 398, grey), 20) << "the caption alone, in the middle";
+    } else {
+        EXPECT_GT(red, 200) << "the apple in colour, in the upper part";
+        EXPECT_GT(inkIn(p, 440, 320, 584, 350, grey), 20) << "the caption under it";
+    }
+}
+
+TEST(RendererPlaceholder, AShadeLaidOverWordsDimsThemLikeTheTileUnderThem) {
+    if (!haveFont()) GTEST_SKIP() << "no font to write with";
+    AssetFolder f("renderer-shade", "sign.png\t300\t100\n", "sign.png\tcaption\tWWW\nsign.png\tfill\t0\t0\t0\n");
+    f.place("sign.png", 300, 400);
+    f.place("sign.png", 700, 400);
+    auto* shade = eng::LayerColor::create(eng::Color4B(0, 0, 0, 128), 400, 200);
+    shade->setPosition(500, 300);  // over the right sign only
+    f.scene->addChild(shade);
+    Pixels p = f.draw();
+    auto brightest = [&](float cx) {
+        int best = 0;
+        for (float x = cx - 140; x < cx + 140; ++x)
+            for (float y = 360; y < 440; ++y) best = std::max(best, static_cast<int>(p.at(x, y).r));
+        return best;
+    };
+    EXPECT_GT(brightest(300), 200);
+    EXPECT_LT(brightest(700), 150) << "the words are dimmed with the sign under them";
+    EXPECT_GT(brightest(700), 60) << "and still there";
 }

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "desktop/Renderer.hpp"
+#include "desktop/Shot.hpp"
 #include "engine/Assets.hpp"
 #include "tests/desktop/PixelReader.hpp"
 #include "tests/support/Play.hpp"
@@ -73,4 +75,16 @@ TEST(Shot, AFileThatCannotBeWrittenIsAnErrorNotACrash) {
                   testing_support::freshStorePath("desktop-shot-bad"));
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("cannot save"), std::string::npos) << r.err;
+}
+
+TEST(Shot, WindowShotsGoToTheirOwnFolderAndNeverOverwriteOne) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::path(TILLOMAT_TEST_TMP) / "shot-folder" / "shots";
+    fs::remove_all(folder.parent_path());
+    std::string first = desktop::nextShotName(folder.string());
+    EXPECT_TRUE(fs::is_directory(folder)) << "made when missing";
+    EXPECT_EQ(fs::path(first), folder / "tillomat-shot-001.png");
+    std::ofstream(first) << "taken";
+    EXPECT_EQ(fs::path(desktop::nextShotName(folder.string())), folder / "tillomat-shot-002.png");
+    EXPECT_EQ(std::string(desktop::kShotFolder), "shots");
 }
