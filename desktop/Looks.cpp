@@ -7,7 +7,7 @@
 #include <memory>
 #include <sstream>
 
-#include "checkout/ReceiptItems.hpp"
+#include "shell/ShopCatalogue.hpp"
 
 namespace desktop {
 
@@ -134,10 +134,10 @@ void Looks::read(std::istream& in, std::vector<Problem>& problems) {
 
 void Looks::addGoodsNames() {
     for (int level = 1; level <= 19; ++level) {
-        for (int item = 1; item <= receiptItemCount(level); ++item) {
-            std::string name = trimmed(receiptItemName(level, item));
+        for (int item = 1; item <= ShopCatalogue::itemCount(level); ++item) {
+            std::string name = trimmed(ShopCatalogue::itemName(level, item));
             if (name.empty()) continue;
-            for (const std::string& picture : {receiptPictureName(level, item), counterPictureName(level, item)}) {
+            for (const std::string& picture : {ShopCatalogue::receiptPicture(level, item), ShopCatalogue::tillPicture(level, item)}) {
                 Look& look = looks_[picture];
                 if (look.hasCaption) continue;
                 look.hasCaption = true;
