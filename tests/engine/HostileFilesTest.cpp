@@ -1,11 +1,13 @@
 // Particle files and picture headers written to hurt: none may hang, crash or allocate without bound.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "engine/Assets.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "tests/engine/EngineFixture.hpp"
+#include "tests/support/Play.hpp"
 
 using namespace eng;
 
@@ -61,6 +63,10 @@ TEST(HostileFilesTest, MalformedParticleFilesAreRefusedOrReadWithTheirDefaults) 
     ASSERT_TRUE(ParticleDefinition::parse(missing.data(), missing.size(), d));
     EXPECT_EQ(d.maxParticles, 12);
     EXPECT_EQ(d.speed, ParticleDefinition().speed) << "a value that is no number keeps its default";
+
+    std::string path = testing_support::freshStorePath("huge") + ".plist";
+    std::ofstream(path) << plist(real("maxParticles", "12") + std::string(ParticleDefinition::MAX_FILE_BYTES, ' '));
+    EXPECT_FALSE(ParticleDefinition::load(path, d)) << "a file bigger than any definition is not read";
 }
 
 // Fault 2: a PNG claiming 100000 x 100000 took gigabytes in the window and in `shot`.

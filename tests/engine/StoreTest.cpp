@@ -287,3 +287,23 @@ TEST(StoreCrashTest, ASaveStoppedAtAnyStepLeavesExactlyTheOldOrTheNewStore) {
         }
     }
 }
+
+TEST(StoreTest, AFileTooBigForAnyStoreIsMovedAsideWholeAndNotRead) {
+    std::string path = testing_support::freshStorePath("huge");
+    for (auto& f : besides(path, ".broken")) fs::remove(f);
+    std::string line = "s\tk\t" + std::string(1 << 20, 'x') + "\n";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "tillomat-store 1\n";
+        for (int i = 0; i < 5; ++i) out << line;
+    }
+    auto size = fs::file_size(path);
+    testing::internal::CaptureStderr();
+    KeyValueStore s(path);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(s.values().empty());
+    EXPECT_NE(err.find("could not be read whole"), std::string::npos) << err;
+    ASSERT_FALSE(s.keptAside().empty());
+    EXPECT_EQ(fs::file_size(s.keptAside()), size);
+    EXPECT_FALSE(fs::exists(path));
+}
