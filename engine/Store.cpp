@@ -314,8 +314,7 @@ void KeyValueStore::keepAside(const std::string& text, bool readWhole, const Con
                                      : "; the file as it was is kept as " + keptAside_)
               << std::endl;
     // The lines that read are written back at once, so the store on disk is whole again.
-    if (readWhole && !keptAside_.empty()) dirty_ = true;
-    flush();
+    if (readWhole && !keptAside_.empty()) post();
 }
 
 bool KeyValueStore::getBoolForKey(const std::string& key, bool def) const {
@@ -365,10 +364,6 @@ void KeyValueStore::set(const std::string& key, Value v) {
     dirty_ = true;
 }
 
-void KeyValueStore::flush() {
-    if (dirty_) post();
-}
-
 void KeyValueStore::endFrame() {
     if (dirty_) {
         post();
@@ -383,7 +378,7 @@ void KeyValueStore::endFrame() {
 }
 
 bool KeyValueStore::sync() {
-    flush();
+    if (dirty_) post();
     std::unique_lock<std::mutex> lk(mutex_);
     done_.wait(lk, [&] { return !hasPending_ && !writing_; });
     if (lastFailed_ && !path_.empty()) {

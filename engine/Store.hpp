@@ -68,8 +68,8 @@ public:
     bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
     void deleteValueForKey(const std::string& key);
 
-    // Hands the changes so far to the writer without waiting for the disk.
-    void flush();
+    // Kept for callers that flush after a set: the frame's end saves every change of the frame as one.
+    void flush() {}
     // The end of a frame: the frame's changes go to the writer as one save.
     void endFrame();
     // Waits until every change is on disk (the app leaving, the game ending); false when the last save failed.

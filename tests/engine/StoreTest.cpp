@@ -201,8 +201,7 @@ TEST(StoreTest, AFrameWritesItsChangesAsOneSaveAndAnUnchangedValueIsNotWritten) 
     director()->step(1.0f / 60);
     s.sync();
     int saves = s.saves();
-    EXPECT_GE(saves, 1);
-    EXPECT_LE(saves, 2) << "a flush and a frame's end at most";
+    EXPECT_EQ(saves, 1) << "a hundred sets and a flush in one frame are one save";
     EXPECT_EQ(KeyValueStore::read(slurp(path)).values.at("k4"), KeyValueStore::Value(49));
     s.setIntegerForKey("k4", 49);
     s.setIntegerForKey("k3", 48);

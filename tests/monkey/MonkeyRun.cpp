@@ -23,8 +23,8 @@ namespace {
 constexpr float kWidth = 1024, kHeight = 768;
 // A scene that changes nothing for this much game time of touches, with no fade or timer running, is stuck.
 constexpr double kStuckSeconds = 30;
-// Touches may be off without a fade only this long (a panel sliding in takes two seconds).
-constexpr double kTouchesOffSeconds = 5;
+// Touches may be off without a fade only this long: the card machine processes for six seconds.
+constexpr double kTouchesOffSeconds = 10;
 // How often the store file is read back.
 constexpr int kStoreEvery = 25;
 
