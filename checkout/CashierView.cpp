@@ -6,14 +6,12 @@
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"
-#include "shell/SceneKit.hpp"
-#include "shell/GameApplication.hpp"
 #include "shell/CoinLedger.hpp"
+#include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
 #include "shell/ShopCatalogue.hpp"
 #include "shell/ShopRoutes.hpp"
-#include "shell/ViewScale.hpp"
 
 TILLOMAT_REGISTER_SCENE(CashierView);
 
@@ -44,56 +42,32 @@ const eng::Color3B kBlack{0, 0, 0};
 
 eng::Scene* CashierView::createScene() { return game::layerScene<CashierView>(); }
 
-bool CashierView::init() {
-    if (!eng::Layer::init()) return false;
-    setClassName("CashierView");
+SceneSetup CashierView::sceneSetup() const {
+    SceneSetup s;
+    s.className = "CashierView";
+    s.steps = {SetupStep::RectAds,       SetupStep::KeyListener, SetupStep::ScreenName, SetupStep::Overlay,
+               SetupStep::BannerSqueeze, SetupStep::Tag,         SetupStep::ClearGates};
+    s.screenName = "CashierView";
+    s.gates.began = GateLoading;
+    return s;
+}
 
-    game::setRectAds(false);
-    game::listenKeys(this, [this](int code) { onKeyReleased(code); });
-    const eng::Size win = eng::director()->getWinSize();
-    sx = win.width / 1024;
-    sy = win.height / 768;
-
-    GameApplication::sendScreenName("CashierView");
-
-    game::addViewScale(this);
-    game::keepBannerSqueezed(this);
-
-    setTag(100);
-    isSettingTrue = false;
-    isExitShow = false;
-
+bool CashierView::build() {
     listedKinds.clear();
     for (int k = 1; k <= ShopCatalogue::MaxItems; ++k)
         if (itemQuantity[whichLevel * 100 + k] != 0) listedKinds.push_back(k);
     rowCount = static_cast<int>(listedKinds.size());
 
-    const char* titles[20] = {"",          "BabyShop",   "PetShop",       "NursuryShop",        "VegetablesShop",
-                              "FruitShop", "SpicesShop", "IceCreamShop ", "DairyShop",          "CakeShop",
-                              "ToyShop",   "JuiceShop",  "UtensilsShop",  "GirlShop",           "CycleShop",
-                              "CandyShop", "BookShop",   "CupCakeShop ",  "HalloweenPropShop ", "HalloweenFoodShop "};
-    for (int i = 0; i < 20; ++i) shopTitles[i] = titles[i];
+    for (int i = 0; i < 20; ++i) {
+        const ShopRow* row = ShopCatalogue::row(i);
+        shopTitles[i] = row ? row->receiptTitle : "";
+    }
 
-    background = eng::Sprite::create("CashierBack.png");
-    background->setScale(sx, sy);
-    background->setPosition(512 * sx, 384 * sy);
-    addChild(background);
+    background = addScaled("CashierBack.png", {512, 384});
 
     CreateObjects();
-
-    auto* touches = eng::EventListenerTouchAllAtOnce::create();
-    touches->onTouchesBegan = [this](const eng::Touches& t, eng::Event*) {
-        if (!t.empty()) onTouchBegan(convertToNodeSpace(t.front()->getLocation()));
-    };
-    touches->onTouchesMoved = [](const eng::Touches&, eng::Event*) {};
-    touches->onTouchesEnded = [](const eng::Touches&, eng::Event*) {};
-    addEventListener(touches);
-    scheduleUpdate();
-    TouchOn();
     return true;
 }
-
-void CashierView::update(float) {}
 
 void CashierView::ObjectPositions() {
     const float columns[2] = {260, 764};
@@ -120,7 +94,7 @@ void CashierView::CreateObjects() {
     titleLabel->setColor(kBlack);
     const eng::Size titleSize = titlePicture->getContentSize();
     titleLabel->setPosition(titleSize.width / 2, titleSize.height / 2);
-    if (whichLevel == 18 || whichLevel == 19) titleLabel->setScale(0.9f);
+    if (const ShopRow* shop = ShopCatalogue::row(whichLevel)) titleLabel->setScale(shop->receiptTitleScale);
     titlePicture->addChild(titleLabel, 1);
 
     grandTotalLabel = eng::Label::createWithTTF("", "Gotham-Black.otf", 30);
@@ -242,36 +216,33 @@ float CashierView::pictureScale(eng::Size size) {
     return rounded;
 }
 
-void CashierView::TouchOn() { eng::director()->eventDispatcher().setEnabled(true); }
-
-void CashierView::TouchOff() { eng::director()->eventDispatcher().setEnabled(false); }
-
 void CashierView::press(eng::Node* button, float down, std::function<void()> then) {
     button->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2, down), eng::ScaleTo::create(0.3, 1.0f),
                                             eng::CallFunc::create(std::move(then))));
 }
 
-void CashierView::onTouchBegan(eng::Vec2 point) {
-    if (isLoadingScreen || acted) return;
-
+void CashierView::touchBegan(eng::Vec2 point) {
+    // Each button leaves the receipt: later touches would act on a cart that is already on its way.
     if (rowCount > 0 && checkoutButton->getBoundingBox().containsPoint(point)) {
-        acted = true;
-        eng::audio().stopAllEffects();
-        eng::audio().playEffect("pop_13.mp3");
-        const int total = grandTotal;
-        press(checkoutButton, 0.9f, [total] {
-            TotalCheckoutAmount = total;
-            game::replaceScene(game::createScene("CounterView"), 0.5f);
+        leave([this] {
+            eng::audio().stopAllEffects();
+            eng::audio().playEffect("pop_13.mp3");
+            const int total = grandTotal;
+            press(checkoutButton, 0.9f, [total] {
+                TotalCheckoutAmount = total;
+                game::replaceScene("CounterView", 0.5f);
+            });
         });
         return;
     }
 
     if (addButton->getOpacity() == 255 && addButton->getBoundingBox().containsPoint(point)) {
-        acted = true;
-        eng::audio().stopAllEffects();
-        eng::audio().playEffect("pop_13.mp3");
-        const int level = whichLevel;
-        press(addButton, 0.9f, [level] { openShopScene(level, 0.5f); });
+        leave([this] {
+            eng::audio().stopAllEffects();
+            eng::audio().playEffect("pop_13.mp3");
+            const int level = whichLevel;
+            press(addButton, 0.9f, [level] { openShopScene(level, 0.5f); });
+        });
         return;
     }
 
@@ -280,22 +251,17 @@ void CashierView::onTouchBegan(eng::Vec2 point) {
         if (!deleteIcons[i]->getBoundingBox().containsPoint(local)) continue;
         const int key = whichLevel * 100 + listedKinds[i];
         // The refund is what the cart holds now; an emptied row gives nothing back.
-        const int quantity = itemQuantity[key];
-        if (quantity <= 0) return;
-        acted = true;
-        eng::audio().playEffect("pop_13.mp3");
-        const int refund = itemPrice[key] * quantity;
-        CurrShopTotal -= refund;
-        TotalBalance += refund;
-        itemQuantity[key] = 0;
-        press(deleteIcons[i], 0.8f, [] { game::replaceScene(CashierView::createScene(), 0); });
-        CoinLedger::save();
+        if (itemQuantity[key] <= 0) return;
+        leave([this, i, key] {
+            eng::audio().playEffect("pop_13.mp3");
+            press(deleteIcons[i], 0.8f, [] { game::replaceScene("CashierView", 0); });
+            CoinLedger::refundRow(key);
+        });
         return;
     }
 }
 
-void CashierView::onKeyReleased(int code) {
-    if (code != eng::KeyCode::BACK) return;
+void CashierView::backKey() {
     eng::audio().stopAllEffects();
     unscheduleUpdate();
     unscheduleAllCallbacks();

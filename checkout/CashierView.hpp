@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "engine/Label.hpp"
-#include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
+#include "shell/PlayScene.hpp"
 
-class CashierView : public eng::Layer {
+class CashierView : public PlayScene {
 public:
     static eng::Scene* createScene();
-    bool init() override;
-    void update(float dt) override;
+    SceneSetup sceneSetup() const override;
+    bool build() override;
+    void touchBegan(eng::Vec2 point) override;
+    void backKey() override;
 
     void CreateObjects();
     void ObjectName();
@@ -24,9 +26,6 @@ public:
     // The factor an item picture is drawn at, from its content size.
     static float pictureScale(eng::Size size);
     static float rawScale(eng::Size size);
-    void TouchOn();
-    void TouchOff();
-    void EntrySound() {}
 
     static constexpr int RowSlots = 12;
 
@@ -51,11 +50,5 @@ public:
     std::vector<eng::Sprite*> deleteIcons;
 
 private:
-    void onTouchBegan(eng::Vec2 point);
-    void onKeyReleased(int code);
     void press(eng::Node* button, float down, std::function<void()> then);
-
-    float sx = 1, sy = 1;
-    // One button acts per receipt: later touches would act on a cart that is already on its way.
-    bool acted = false;
 };

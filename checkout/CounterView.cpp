@@ -2,18 +2,15 @@
 
 #include <cstdio>
 
-#include "checkout/PayBillView.hpp"
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"
-#include "shell/SceneKit.hpp"
 #include "shell/ExitPopoupView.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/Hint.hpp"
 #include "shell/SceneRegistry.hpp"
 #include "shell/ShopCatalogue.hpp"
-#include "shell/ViewScale.hpp"
 
 TILLOMAT_REGISTER_SCENE(CounterView);
 
@@ -45,30 +42,23 @@ eng::Label* blackLabel(const std::string& text, const char* font, float size) {
 
 eng::Scene* CounterView::createScene() { return game::layerScene<CounterView>(); }
 
-bool CounterView::init() {
-    if (!eng::Layer::init()) return false;
-    setClassName("CounterView");
+SceneSetup CounterView::sceneSetup() const {
+    SceneSetup s;
+    s.className = "CounterView";
+    s.steps = {SetupStep::RectAds,       SetupStep::KeyListener, SetupStep::ScreenName, SetupStep::Overlay,
+               SetupStep::BannerSqueeze, SetupStep::Tag,         SetupStep::ClearGates};
+    s.screenName = "CounterView";
+    s.gates = {GateLoading | GateExit | GateSetting, GateExit | GateSetting, GateExit | GateSetting};
+    return s;
+}
 
-    game::setRectAds(false);
-    game::listenKeys(this, [this](int code) { onKeyReleased(code); });
-    eng::Size win = eng::director()->getWinSize();
-    sx = win.width / 1024.0f;
-    sy = win.height / 768.0f;
-    auto at = [this](float x, float y) { return eng::Vec2(x * sx, y * sy); };
+bool CounterView::build() {
     auto scaled = [this](const std::string& file) {
         auto* s = eng::Sprite::create(file);
         s->setScale(sx, sy);
         return s;
     };
-
-    GameApplication::sendScreenName("CounterView");
-    game::addViewScale(this);
-    game::keepBannerSqueezed(this);
-
-    setTag(100);
     currentUnit = 1;
-    isSettingTrue = false;
-    isExitShow = false;
 
     roundHintLayer = Hint::create();
     if (roundHintLayer) {
@@ -185,20 +175,6 @@ bool CounterView::init() {
     noteBoard->setPosition(at(-500, 71));
     addChild(noteBoard, MaxZOrder);
 
-    auto* touches = eng::EventListenerTouchAllAtOnce::create();
-    touches->onTouchesBegan = [this](const eng::Touches& t, eng::Event*) {
-        if (!t.empty()) onTouchBegan(convertToNodeSpace(t[0]->getLocation()));
-    };
-    touches->onTouchesMoved = [this](const eng::Touches& t, eng::Event*) {
-        if (!t.empty()) onTouchMoved(convertToNodeSpace(t[0]->getLocation()));
-    };
-    touches->onTouchesEnded = [this](const eng::Touches& t, eng::Event*) {
-        if (!t.empty()) onTouchEnded(convertToNodeSpace(t[0]->getLocation()));
-    };
-    addEventListener(touches);
-    scheduleUpdate();
-    eng::director()->eventDispatcher().setEnabled(true);
-
     if (unitCount == 0) {
         // Nothing to scan: the till opens on its end, where only the pay key is left.
         scanner->setOpacity(254);
@@ -218,12 +194,6 @@ bool CounterView::init() {
                                                })));
     return true;
 }
-
-void CounterView::update(float) {}
-
-void CounterView::TouchOn() { eng::director()->eventDispatcher().setEnabled(true); }
-
-void CounterView::TouchOff() { eng::director()->eventDispatcher().setEnabled(false); }
 
 void CounterView::showFullAds() { eng::callHost(FixedHostClassPath, "showInterstitial", "()V"); }
 
@@ -263,22 +233,11 @@ void CounterView::bounce(eng::Node* button, float to) {
         eng::Sequence::create(eng::ScaleTo::create(0.2, to * sx, to * sy), eng::ScaleTo::create(0.1, sx, sy)));
 }
 
-void CounterView::openExitPopup() {
-    // Once the till's change is asked for (its fade may not have begun) the next scene is set up; a popup opened
-    // now would leave with the till and strand isExitShow, freezing the next scene.
-    if (isExitShow || eng::director()->isChangingScene()) return;
-    isExitShow = true;
-    if (auto* popup = ExitPopoupView::create()) addChild(popup, 101);
-}
+void CounterView::openExitPopup() { PlayScene::openExitPopup(this, 101); }
 
-void CounterView::onKeyReleased(int code) {
-    if (code != eng::KeyCode::BACK) return;
-    openExitPopup();
-}
+void CounterView::backKey() { openExitPopup(); }
 
-void CounterView::onTouchBegan(eng::Vec2 point) {
-    if (isLoadingScreen || isExitShow || isSettingTrue) return;
-
+void CounterView::touchBegan(eng::Vec2 point) {
     if (scanner->getBoundingBox().containsPoint(point) && scanner->getOpacity() == 255) {
         eng::audio().playEffect("tool_pick_up.mp3");
         if (handHintLayer) handHintLayer->HideHandHint();
@@ -310,8 +269,7 @@ void CounterView::onTouchBegan(eng::Vec2 point) {
     pressKeypad(point);
 }
 
-void CounterView::onTouchMoved(eng::Vec2 point) {
-    if (isExitShow || isSettingTrue) return;
+void CounterView::touchMoved(eng::Vec2 point) {
     if (unitDragging && hasCurrentUnit()) unitSprites[currentUnit]->setPosition(point);
     if (scannerDragging) {
         scanner->setPosition(point);
@@ -320,8 +278,7 @@ void CounterView::onTouchMoved(eng::Vec2 point) {
     }
 }
 
-void CounterView::onTouchEnded(eng::Vec2) {
-    if (isExitShow || isSettingTrue) return;
+void CounterView::touchEnded(eng::Vec2) {
     if (scannerDragging) {
         eng::audio().playEffect("put.mp3");
         scanner->setOpacity(254);
@@ -389,9 +346,11 @@ void CounterView::pressKeypad(eng::Vec2 point) {
         } else if (i == NextKey || i == LastKey) {
             confirm(i == LastKey);
         } else if (i == PayKey) {
-            if (roundHintLayer) roundHintLayer->HideRoundHint();
-            keypadEnabled = false;
-            game::replaceScene(PayBillView::createScene(), 0.5f);
+            leave([this] {
+                if (roundHintLayer) roundHintLayer->HideRoundHint();
+                keypadEnabled = false;
+                game::replaceScene("PayBillView", 0.5f);
+            });
         } else {
             priceText = "0";
             displayLabel->setString(priceText);
@@ -438,8 +397,7 @@ void CounterView::wrongConfirmation() {
     wrongNoteShown = true;
     priceText = "0";
     displayLabel->setString(priceText);
-    // The marker pointed at a confirmation for digits that are now gone.
-    if (roundHintLayer) roundHintLayer->HideRoundHint();
+    // The red marker stays on the key that is right for this unit.
     showNote(4);
 }
 

@@ -5,22 +5,23 @@
 #include <vector>
 
 #include "engine/Label.hpp"
-#include "engine/Layer.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
+#include "shell/PlayScene.hpp"
 
 class Hint;
 
-class CounterView : public eng::Layer {
+class CounterView : public PlayScene {
 public:
     static eng::Scene* createScene();
-    bool init() override;
-    void update(float dt) override;
+    SceneSetup sceneSetup() const override;
+    bool build() override;
+    void touchBegan(eng::Vec2 point) override;
+    void touchMoved(eng::Vec2 point) override;
+    void touchEnded(eng::Vec2 point) override;
+    void backKey() override;
 
-    void TouchOn();
-    void TouchOff();
-    void EntrySound() {}
     void showFullAds();
 
     static constexpr int KeyCount = 14;
@@ -72,11 +73,6 @@ public:
     eng::Sprite* moreButton = nullptr;
 
 private:
-    void onTouchBegan(eng::Vec2 point);
-    void onTouchMoved(eng::Vec2 point);
-    void onTouchEnded(eng::Vec2 point);
-    void onKeyReleased(int code);
-
     void pressKeypad(eng::Vec2 point);
     void pressDigit(int digit);
     void confirm(bool lastKey);
@@ -95,7 +91,6 @@ private:
     bool hasCurrentUnit() const { return currentUnit >= 1 && currentUnit <= unitCount; }
     eng::Vec2 tagPointInLayer(int n, eng::Vec2 offset) const;
 
-    float sx = 1, sy = 1;
     // The hand hint is for a child who has not found the scanner yet.
     bool scannerPickedUp = false;
 };

@@ -4,37 +4,30 @@
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"
 #include "engine/ParticleSystem.hpp"
-#include "shell/SceneKit.hpp"
-#include "shell/GameApplication.hpp"
 #include "shell/CoinLedger.hpp"
+#include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
 #include "shell/ShopRoutes.hpp"
-#include "shell/ViewScale.hpp"
 
 TILLOMAT_REGISTER_SCENE(PayBillView);
 
 eng::Scene* PayBillView::createScene() { return game::layerScene<PayBillView>(); }
 
-bool PayBillView::init() {
-    if (!eng::Layer::init()) return false;
-    setClassName("PayBillView");
+SceneSetup PayBillView::sceneSetup() const {
+    SceneSetup s;
+    s.className = "PayBillView";
+    s.steps = {SetupStep::RectAds,       SetupStep::KeyListener, SetupStep::ScreenName, SetupStep::Overlay,
+               SetupStep::BannerSqueeze, SetupStep::Tag,         SetupStep::ClearGates};
+    s.screenName = "PayBillView";
+    s.gates.began = GateLoading;
+    return s;
+}
 
-    game::setRectAds(false);
-    game::listenKeys(this, [this](int code) { onKeyReleased(code); });
-    eng::Size win = eng::director()->getWinSize();
-    sx = win.width / 1024.0f;
-    sy = win.height / 768.0f;
-    amountDue = TotalCheckoutAmount;
+void PayBillView::prepare() { amountDue = TotalCheckoutAmount; }
 
-    GameApplication::sendScreenName("PayBillView");
-    game::addViewScale(this);
-    game::keepBannerSqueezed(this);
-
-    setTag(100);
-    isSettingTrue = false;
+bool PayBillView::build() {
     keypadMode = NoCard;
-    isExitShow = false;
 
     auto* background = scaledSprite("CashierBack.png");
     background->setPosition(512 * sx, 384 * sy);
@@ -100,40 +93,19 @@ bool PayBillView::init() {
         eng::Place::create(eng::Vec2(594 * sx, 290 * sy)), eng::DelayTime::create(0.5))));
 
     eng::audio().playEffect("selectoption.mp3");
-
-    auto* touches = eng::EventListenerTouchAllAtOnce::create();
-    touches->onTouchesBegan = [this](const eng::Touches& t, eng::Event*) {
-        if (!t.empty()) onTouchBegan(t[0]->getLocation());
-    };
-    touches->onTouchesMoved = [this](const eng::Touches& t, eng::Event*) {
-        if (!t.empty()) onTouchMoved(t[0]->getLocation());
-    };
-    touches->onTouchesEnded = [this](const eng::Touches& t, eng::Event*) {
-        if (!t.empty()) onTouchEnded(t[0]->getLocation());
-    };
-    addEventListener(touches);
-    scheduleUpdate();
-    eng::director()->eventDispatcher().setEnabled(true);
     return true;
 }
 
-void PayBillView::update(float) {}
-
-void PayBillView::TouchOn() { eng::director()->eventDispatcher().setEnabled(true); }
-
-void PayBillView::TouchOff() { eng::director()->eventDispatcher().setEnabled(false); }
-
 void PayBillView::showFullAds() { eng::callHost(FixedHostClassPath, "showInterstitial", "()V"); }
 
-void PayBillView::onKeyReleased(int code) {
-    if (code != BackKeyCode) return;
+void PayBillView::backKey() {
     eng::audio().stopAllEffects();
     unscheduleUpdate();
     unscheduleAllCallbacks();
 }
 
-void PayBillView::onTouchBegan(eng::Vec2 world) {
-    if (isLoadingScreen) return;
+void PayBillView::touchBegan(eng::Vec2 point) {
+    const eng::Vec2 world = worldOf(point);
     if (doneLayer->getScaleX() == 1.0f) {
         eng::Vec2 p = doneLayer->convertToNodeSpace(world);
         for (int i = 1; i <= 3; ++i) {
@@ -150,13 +122,12 @@ void PayBillView::onTouchBegan(eng::Vec2 world) {
     chooseWay(world);
 }
 
-void PayBillView::onTouchMoved(eng::Vec2 world) {
-    eng::Vec2 p = convertToNodeSpace(world);
+void PayBillView::touchMoved(eng::Vec2 p) {
     if (cardDragging) cardSprite->setPosition(p);
     if (!cardDragging && noteDragging) dragNote->setPosition(p);
 }
 
-void PayBillView::onTouchEnded(eng::Vec2) {
+void PayBillView::touchEnded(eng::Vec2) {
     if (!noteDragging && cardDragging) dropCard();
     if (noteDragging) dropNote();
 }
@@ -191,19 +162,18 @@ void PayBillView::pressDoneButton(int button) {
         GameApplication::ShowMore();
         return;
     }
-    if (leaving) return;
     if (button == 1) {
-        leaving = true;
-        CurrShopTotal = 0;
-        CoinLedger::save();
-        game::replaceScene(game::createScene("LevelScreen"), 0.5f);
+        leave([] {
+            CoinLedger::visitPaid();
+            game::replaceScene("LevelScreen", 0.5f);
+        });
     } else if (button == 3 && whichLevel <= 16 && shopSceneName(whichLevel + 1)) {
-        leaving = true;
-        CurrShopTotal = 0;
-        CoinLedger::save();
-        AdsCount += 1;
-        whichLevel += 1;
-        openShopScene(whichLevel, 0.5f);
+        leave([] {
+            CoinLedger::visitPaid();
+            AdsCount += 1;
+            whichLevel += 1;
+            openShopScene(whichLevel, 0.5f);
+        });
     }
 }
 

@@ -5,15 +5,20 @@
 #include <string>
 
 #include "engine/Label.hpp"
-#include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
+#include "shell/PlayScene.hpp"
 
-class PayBillView : public eng::Layer {
+class PayBillView : public PlayScene {
 public:
     static eng::Scene* createScene();
-    bool init() override;
-    void update(float dt) override;
+    SceneSetup sceneSetup() const override;
+    void prepare() override;
+    bool build() override;
+    void touchBegan(eng::Vec2 point) override;
+    void touchMoved(eng::Vec2 point) override;
+    void touchEnded(eng::Vec2 point) override;
+    void backKey() override;
 
     void CreateCardPay();
     void CreateCashPay();
@@ -21,10 +26,7 @@ public:
     void HideHand();
     void ShowArrow(eng::Vec2 point);
     void HideArrow();
-    void TouchOn();
-    void TouchOff();
     void showFullAds();
-    void EntrySound() {}
     void getNotes() {}
 
     // keypadMode values.
@@ -79,11 +81,6 @@ public:
     eng::Label* cashTotalLabel = nullptr;
 
 private:
-    void onTouchBegan(eng::Vec2 point);
-    void onTouchMoved(eng::Vec2 point);
-    void onTouchEnded(eng::Vec2 point);
-    void onKeyReleased(int code);
-
     void chooseWay(eng::Vec2 point);
     void pressDoneButton(int button);
     void showDoneLayer();
@@ -104,8 +101,4 @@ private:
     void cashPanelComesIn();
     bool pickNote(eng::Vec2 point);
     void dropNote();
-
-    float sx = 1, sy = 1;
-    // Set once a done button has started the way out, so a second press does not leave twice.
-    bool leaving = false;
 };

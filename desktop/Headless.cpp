@@ -2,8 +2,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "desktop/Options.hpp"
 #include "desktop/GameRun.hpp"
+#include "desktop/Options.hpp"
 #include "engine/Driver.hpp"
 #include "shell/Launch.hpp"
 

@@ -137,7 +137,8 @@ void Looks::addGoodsNames() {
         for (int item = 1; item <= ShopCatalogue::itemCount(level); ++item) {
             std::string name = trimmed(ShopCatalogue::itemName(level, item));
             if (name.empty()) continue;
-            for (const std::string& picture : {ShopCatalogue::receiptPicture(level, item), ShopCatalogue::tillPicture(level, item)}) {
+            for (const std::string& picture :
+                 {ShopCatalogue::receiptPicture(level, item), ShopCatalogue::tillPicture(level, item)}) {
                 Look& look = looks_[picture];
                 if (look.hasCaption) continue;
                 look.hasCaption = true;

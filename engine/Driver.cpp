@@ -103,23 +103,23 @@ void Driver::touchDown(Vec2 p) {
     delete touch_;
     touch_ = new Touch(0, p);
     touchActive_ = true;
-    engine_.director->eventDispatcher().dispatchTouches(engine_.director->inputScene(),
-                                                        EventDispatcher::Phase::Began, {touch_});
+    engine_.director->eventDispatcher().dispatchTouches(engine_.director->inputScene(), EventDispatcher::Phase::Began,
+                                                        {touch_});
 }
 
 void Driver::touchMove(Vec2 p) {
     if (!touchActive_) return;
     touch_->moveTo(p);
-    engine_.director->eventDispatcher().dispatchTouches(engine_.director->inputScene(),
-                                                        EventDispatcher::Phase::Moved, {touch_});
+    engine_.director->eventDispatcher().dispatchTouches(engine_.director->inputScene(), EventDispatcher::Phase::Moved,
+                                                        {touch_});
 }
 
 void Driver::touchUp(Vec2 p) {
     if (!touchActive_) return;
     if (!(touch_->getLocation() == p)) touch_->moveTo(p);
     touchActive_ = false;
-    engine_.director->eventDispatcher().dispatchTouches(engine_.director->inputScene(),
-                                                        EventDispatcher::Phase::Ended, {touch_});
+    engine_.director->eventDispatcher().dispatchTouches(engine_.director->inputScene(), EventDispatcher::Phase::Ended,
+                                                        {touch_});
 }
 
 void Driver::key(int code) {
@@ -153,7 +153,8 @@ std::vector<std::string> Driver::treeJson() const {
         if (auto* ps = dynamic_cast<const ParticleSystem*>(n)) l += ",\"file\":" + jsonQuote(ps->getFile());
         if (auto* pt = dynamic_cast<const ProgressTimer*>(n)) l += ",\"percent\":" + jsonNumber(pt->getPercentage());
         if (!n->getName().empty()) l += ",\"name\":" + jsonQuote(n->getName());
-        l += ",\"pos\":" + point(n->getParent() ? n->getParent()->convertToWorldSpace(n->getPosition()) : n->getPosition());
+        l += ",\"pos\":" +
+             point(n->getParent() ? n->getParent()->convertToWorldSpace(n->getPosition()) : n->getPosition());
         l += ",\"centre\":" + point(worldCentre(n));
         l += ",\"size\":" + point({n->getContentSize().width, n->getContentSize().height});
         l += ",\"scale\":" + point({n->getScaleX(), n->getScaleY()});
@@ -260,16 +261,26 @@ bool pointArg(const std::vector<std::string>& w, Vec2& p, std::string& error) {
 
 const std::vector<Driver::Command>& Driver::commands() {
     static const std::vector<Command> table = {
-        {"pref", true, &Driver::cmdPref},         {"missing", true, &Driver::cmdMissing},
-        {"wait", false, &Driver::cmdWait},        {"tap", false, &Driver::cmdTap},
-        {"down", false, &Driver::cmdTouch},       {"move", false, &Driver::cmdTouch},
-        {"up", false, &Driver::cmdTouch},         {"drag", false, &Driver::cmdDrag},
-        {"key", false, &Driver::cmdKey},          {"background", false, &Driver::cmdBackground},
-        {"foreground", false, &Driver::cmdForeground}, {"open", false, &Driver::cmdOpen},
-        {"state", false, &Driver::cmdState},      {"store", false, &Driver::cmdStore},
-        {"host", false, &Driver::cmdHost},        {"sounds", false, &Driver::cmdSounds},
-        {"tree", false, &Driver::cmdTree},        {"find", false, &Driver::cmdFind},
-        {"shot", false, &Driver::cmdShot},        {"quit", false, &Driver::cmdQuit},
+        {"pref", true, &Driver::cmdPref},
+        {"missing", true, &Driver::cmdMissing},
+        {"wait", false, &Driver::cmdWait},
+        {"tap", false, &Driver::cmdTap},
+        {"down", false, &Driver::cmdTouch},
+        {"move", false, &Driver::cmdTouch},
+        {"up", false, &Driver::cmdTouch},
+        {"drag", false, &Driver::cmdDrag},
+        {"key", false, &Driver::cmdKey},
+        {"background", false, &Driver::cmdBackground},
+        {"foreground", false, &Driver::cmdForeground},
+        {"open", false, &Driver::cmdOpen},
+        {"state", false, &Driver::cmdState},
+        {"store", false, &Driver::cmdStore},
+        {"host", false, &Driver::cmdHost},
+        {"sounds", false, &Driver::cmdSounds},
+        {"tree", false, &Driver::cmdTree},
+        {"find", false, &Driver::cmdFind},
+        {"shot", false, &Driver::cmdShot},
+        {"quit", false, &Driver::cmdQuit},
     };
     return table;
 }

@@ -3,7 +3,6 @@
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "menus/MenuKit.hpp"
-#include "shell/SceneKit.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
@@ -28,18 +27,18 @@ void walk(eng::Node* node, eng::Action* there, bool flipThere, eng::Action* back
 
 ChooseLevelScreen* ChooseLevelScreen::create() { return eng::createLayer<ChooseLevelScreen>(); }
 
-eng::Scene* ChooseLevelScreen::createScene() { return menus::sceneOf<ChooseLevelScreen>(); }
+eng::Scene* ChooseLevelScreen::createScene() { return playScene<ChooseLevelScreen>(); }
 
-bool ChooseLevelScreen::init() {
-    if (!eng::Layer::init()) return false;
-    setClassName("ChooseLevelScreen");
-    game::setRectAds(false);
-    game::listenKeys(this, [this](int code) { onKeyReleased(code); });
-    GameApplication::sendScreenName("MainLS");
-    game::addViewScale(this);
-    game::keepBannerSqueezed(this, 10);
-    setTag(100);
+SceneSetup ChooseLevelScreen::sceneSetup() const {
+    SceneSetup s;
+    s.className = "ChooseLevelScreen";
+    s.steps = {SetupStep::RectAds, SetupStep::KeyListener,   SetupStep::ScreenName,
+               SetupStep::Overlay, SetupStep::BannerSqueeze, SetupStep::Tag};
+    s.screenName = "MainLS";
+    return s;
+}
 
+bool ChooseLevelScreen::build() {
     // Coming here ends any mall level or side game in progress.
     isSettingTrue = isExitShow = isFromMiniGames = isFromVendingView = false;
     isMallView = isCompletePopupShowing = isHiddenObjectView = false;
@@ -56,6 +55,8 @@ bool ChooseLevelScreen::init() {
     strip->addChild(bg2);
     stripWidth = bg1->getContentSize().width + bg2->getContentSize().width;
     strip->setPosition(-(stripWidth - 1024), 0);
+    // A move past either end is dropped whole, so the strip stops short of the end by at most one step.
+    scroll = ScrollStrip(strip, -(stripWidth - 1024), ScrollStrip::Reach::EachStep, &LyrXMLS);
 
     backButton = menus::addSprite(this, "PreBtn_Red.png", {62, 621}, 20);
     moreButton = menus::addSprite(this, "more_Games.png", {960, 621}, 20);
@@ -67,14 +68,6 @@ bool ChooseLevelScreen::init() {
                                         eng::audio().playEffect("select-a-level.mp3", false, 1, 0, 1);
                                     })));
     strip->runAction(eng::MoveTo::create(1.0, {LyrXMLS, 0}));
-
-    auto* touches = eng::EventListenerTouchAllAtOnce::create();
-    touches->onTouchesBegan = [this](const eng::Touches& t, eng::Event*) { onTouchBegan(menus::touchIn(this, t)); };
-    touches->onTouchesMoved = [this](const eng::Touches& t, eng::Event*) { onTouchMoved(menus::touchIn(this, t)); };
-    touches->onTouchesEnded = [this](const eng::Touches& t, eng::Event*) { onTouchEnded(menus::touchIn(this, t)); };
-    addEventListener(touches);
-    scheduleUpdate();
-    TouchOn();
     return true;
 }
 
@@ -149,25 +142,14 @@ void ChooseLevelScreen::buildStrip() {
     miniGamePictures[8]->setTexture("ChooseLevel_MiniGames_Obj_8_1.png");
 }
 
-void ChooseLevelScreen::onTouchBegan(eng::Vec2 p) {
-    touchStart = p;
-    touchPrevious = p;
-}
+void ChooseLevelScreen::touchBegan(eng::Vec2 p) { scroll.began(p); }
 
-void ChooseLevelScreen::onTouchMoved(eng::Vec2 p) {
-    float dx = p.x - touchPrevious.x;
-    float proposed = strip->getPositionX() + dx;
-    LyrXMLS = proposed;
-    // A move past either end is dropped whole, so the strip stops short of the end by at most one step.
-    menus::dragStrip(strip, proposed, -(stripWidth - 1024), dx);
-    touchPrevious = p;
-}
+void ChooseLevelScreen::touchMoved(eng::Vec2 p) { scroll.moved(p); }
 
-void ChooseLevelScreen::onTouchEnded(eng::Vec2 p) {
-    LyrXMLS = strip->getPositionX();
-    if (leaving) return;
-    if (!menus::isStripTap(strip, touchStart, p)) return;
-    eng::Vec2 q = menus::inStrip(this, strip, p);
+void ChooseLevelScreen::touchEnded(eng::Vec2 p) {
+    scroll.remember();
+    if (!scroll.isTap(p)) return;
+    eng::Vec2 q = scroll.inStrip(this, p);
 
     if (menus::hits(backButton, p)) {
         eng::audio().playEffect("blub.mp3", false, 1, 0, 1);
@@ -213,26 +195,18 @@ void ChooseLevelScreen::press(eng::Sprite* sign, eng::Vec2 burstAt, const char* 
     sign->runAction(eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.2, 0.8f)),
                                           eng::ScaleTo::create(0.3, 1.0f)));
     menus::burst(strip, "activitySelected.plist", 1.0f, 1.0f, burstAt);
-    TouchOff();
     // The new scene's creation switches touches on again at once, so the fade must not take a second choice.
-    leaving = true;
-    game::replaceScene(game::createScene(sceneClass), 0.5f);
+    leave([this, sceneClass] {
+        TouchOff();
+        game::replaceScene(sceneClass, 0.5f);
+    });
 }
 
-void ChooseLevelScreen::onKeyReleased(int code) {
-    if (code != BackKeyCode || leaving) return;
+void ChooseLevelScreen::backKey() {
     eng::audio().stopAllEffects();
     unscheduleUpdate();
     unscheduleAllCallbacks();
     goHome();
 }
 
-void ChooseLevelScreen::goHome() {
-    if (leaving) return;
-    leaving = true;
-    game::replaceScene(game::createScene("MainScreen"), 0.5f);
-}
-
-void ChooseLevelScreen::TouchOn() { eng::director()->eventDispatcher().setEnabled(true); }
-
-void ChooseLevelScreen::TouchOff() { eng::director()->eventDispatcher().setEnabled(false); }
+void ChooseLevelScreen::goHome() { leaveTo("MainScreen"); }

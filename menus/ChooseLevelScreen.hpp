@@ -6,18 +6,20 @@
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
+#include "shell/PlayScene.hpp"
+#include "shell/ScrollStrip.hpp"
 
-class ChooseLevelScreen : public eng::Layer {
+class ChooseLevelScreen : public PlayScene {
 public:
     static ChooseLevelScreen* create();
     static eng::Scene* createScene();
 
-    bool init() override;
-    void update(float) override {}
-
-    void TouchOn();
-    void TouchOff();
-    void EntrySound() {}
+    SceneSetup sceneSetup() const override;
+    bool build() override;
+    void touchBegan(eng::Vec2 p) override;
+    void touchMoved(eng::Vec2 p) override;
+    void touchEnded(eng::Vec2 p) override;
+    void backKey() override;
 
     eng::Layer* strip = nullptr;
     float stripWidth = 0;
@@ -38,21 +40,13 @@ public:
     eng::Sprite* hiddenPicture = nullptr;
     eng::Sprite* hiddenTitle = nullptr;
     eng::Sprite* hiddenPlay = nullptr;
-    eng::Vec2 touchStart;
-    eng::Vec2 touchPrevious;
+    ScrollStrip scroll;
 
 private:
     void buildStrip();
-    void onTouchBegan(eng::Vec2 p);
-    void onTouchMoved(eng::Vec2 p);
-    void onTouchEnded(eng::Vec2 p);
-    void onKeyReleased(int code);
     // Press shown on `sign`, burst at `burstAt` on the strip, then the scene of that class.
     void press(eng::Sprite* sign, eng::Vec2 burstAt, const char* sceneClass);
     void pressShopping();
     void pressMiniGames();
     void goHome();
-
-    // Set by the first scene change asked for, so a tap or key during the fade cannot switch scenes twice.
-    bool leaving = false;
 };

@@ -5,9 +5,8 @@
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "menus/MenuKit.hpp"
-#include "shell/SceneKit.hpp"
-#include "shell/GameApplication.hpp"
 #include "shell/CoinLedger.hpp"
+#include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
 #include "shell/setting_penal.hpp"
@@ -59,28 +58,30 @@ void twinkle(eng::Node* parent, eng::Vec2 at) {
 
 CoinsCollect* CoinsCollect::create() { return eng::createLayer<CoinsCollect>(); }
 
-eng::Scene* CoinsCollect::createScene() { return menus::sceneOf<CoinsCollect>(); }
+eng::Scene* CoinsCollect::createScene() { return playScene<CoinsCollect>(); }
 
-bool CoinsCollect::init() {
-    if (!eng::Layer::init()) return false;
-    setClassName("CoinsCollect");
-    game::setRectAds(false);
+SceneSetup CoinsCollect::sceneSetup() const {
+    SceneSetup s;
+    s.className = "CoinsCollect";
     // The control layer handles the back key here.
-    game::listenKeys(this, nullptr);
-    GameApplication::sendScreenName("CoinCollect");
+    s.steps = {SetupStep::RectAds,      SetupStep::KeyListener,   SetupStep::ScreenName,
+               SetupStep::ControlLayer, SetupStep::BannerSqueeze, SetupStep::Tag};
+    s.screenName = "CoinCollect";
+    s.bannerInterval = 0.5f;
+    s.gates = {GateExit, GateExit, GateNone};
+    return s;
+}
 
+void CoinsCollect::prepare() {
     coinCount = CoinCount;
     isCoinScreen = true;
     gameState = Playing;
     isFromMiniGames = false;
     isFromMainScreen = true;
     isFromVendingView = false;
+}
 
-    controlLayer = setting_penal::create();
-    if (controlLayer) addChild(controlLayer, 100);
-    game::keepBannerSqueezed(this, 0.5f);
-    setTag(100);
-
+bool CoinsCollect::build() {
     buildField();
     buildPopup();
 
@@ -90,14 +91,6 @@ bool CoinsCollect::init() {
     showTime();
     popup->runAction(
         eng::Sequence::create(eng::DelayTime::create(1.0), eng::EaseBackOut::create(eng::ScaleTo::create(0.3, 1.0f))));
-
-    auto* touches = eng::EventListenerTouchAllAtOnce::create();
-    touches->onTouchesBegan = [this](const eng::Touches& t, eng::Event*) { onTouchBegan(menus::touchIn(this, t)); };
-    touches->onTouchesMoved = [this](const eng::Touches& t, eng::Event*) { onTouchMoved(menus::touchIn(this, t)); };
-    touches->onTouchesEnded = [](const eng::Touches&, eng::Event*) {};
-    addEventListener(touches);
-    scheduleUpdate();
-    TouchOn();
     return true;
 }
 
@@ -215,8 +208,8 @@ void CoinsCollect::buildPopup() {
 
 void CoinsCollect::showTime() { timerLabel->setString(clockText(minutes, seconds)); }
 
-void CoinsCollect::onTouchBegan(eng::Vec2 p) {
-    if (isExitShow || popup->getScale() != 1.0f) return;
+void CoinsCollect::touchBegan(eng::Vec2 p) {
+    if (popup->getScale() != 1.0f) return;
     eng::Vec2 q = popup->convertToNodeSpace(convertToWorldSpace(p));
     eng::Sprite* order[3] = {goShoppingButton, moreGamesButton, startButton};
     for (eng::Sprite* button : order) {
@@ -228,20 +221,20 @@ void CoinsCollect::onTouchBegan(eng::Vec2 p) {
                                                    eng::CallFunc::create([this] { startTimer(); })));
         } else if (button == moreGamesButton) {
             GameApplication::ShowMore();
-        } else if (gameState == Won && !leaving) {
-            leaving = true;
-            payOut();
-            game::replaceScene(game::createScene("ChooseLevelScreen"), 0.5f);
-        } else if (gameState == TimeUp && !leaving) {
-            leaving = true;
-            game::replaceScene(game::createScene("CoinsCollect"), 0.5f);
+        } else if (gameState == Won) {
+            leave([this] {
+                payOut();
+                game::replaceScene("ChooseLevelScreen", 0.5f);
+            });
+        } else if (gameState == TimeUp) {
+            leaveTo("CoinsCollect");
         }
         return;
     }
 }
 
-void CoinsCollect::onTouchMoved(eng::Vec2 p) {
-    if (isExitShow || popup->getScale() == 1.0f) return;
+void CoinsCollect::touchMoved(eng::Vec2 p) {
+    if (popup->getScale() == 1.0f) return;
     if (!(p.x >= 0 && p.x <= 960)) return;
     for (eng::Sprite* part : {bagBack, bagFront, catchZone}) {
         // A dip would pull the bag back to where it began, so a moving bag drops it.
@@ -307,9 +300,8 @@ void CoinsCollect::catchCoin(int k) {
 }
 
 void CoinsCollect::payOut() {
-    TotalBalance = 200;
+    CoinLedger::fillWallet(200);
     isCoinScreen = false;
-    CoinLedger::save();
 }
 
 void CoinsCollect::Timer() {
@@ -350,7 +342,3 @@ void CoinsCollect::showPopup() {
     popup->runAction(eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.5, 1.0f)),
                                            eng::CallFunc::create([] { menus::fixedInterstitial(); })));
 }
-
-void CoinsCollect::TouchOn() { eng::director()->eventDispatcher().setEnabled(true); }
-
-void CoinsCollect::TouchOff() { eng::director()->eventDispatcher().setEnabled(false); }

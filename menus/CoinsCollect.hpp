@@ -2,27 +2,26 @@
 // The coin-catch reward: coins rain down, the bag catches them, and 200 catches in 100 s fill the wallet with 200.
 
 #include "engine/Label.hpp"
-#include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
+#include "shell/PlayScene.hpp"
 
-class setting_penal;
-
-class CoinsCollect : public eng::Layer {
+class CoinsCollect : public PlayScene {
 public:
     static CoinsCollect* create();
     static eng::Scene* createScene();
 
-    bool init() override;
+    SceneSetup sceneSetup() const override;
+    void prepare() override;
+    bool build() override;
     void update(float dt) override;
+    void touchBegan(eng::Vec2 p) override;
+    void touchMoved(eng::Vec2 p) override;
 
     void startTimer();
     void restartObjAction(int k);
     void Timer();
     void showPopup();
-    void TouchOn();
-    void TouchOff();
-    void EntrySound() {}
 
     static constexpr int Playing = 1, TimeUp = 2, Won = 3;
     static constexpr int CoinCount = 28;
@@ -43,7 +42,6 @@ public:
     eng::Sprite* pile[PileCount + 1] = {};  // 1..40
     eng::Label* timerLabel = nullptr;
     eng::Label* coinLabel = nullptr;
-    setting_penal* controlLayer = nullptr;
 
     eng::Layer* popup = nullptr;
     eng::Sprite* basketPage = nullptr;
@@ -57,12 +55,7 @@ public:
 private:
     void buildField();
     void buildPopup();
-    void onTouchBegan(eng::Vec2 p);
-    void onTouchMoved(eng::Vec2 p);
     void showTime();
     void catchCoin(int k);
     void payOut();
-
-    // Set by the first scene change asked for, so a second tap on a result button cannot switch twice.
-    bool leaving = false;
 };

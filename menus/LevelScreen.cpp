@@ -5,10 +5,11 @@
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "menus/MenuKit.hpp"
-#include "shell/SceneKit.hpp"
+#include "shell/CoinLedger.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
+#include "shell/ShopCatalogue.hpp"
 #include "shell/ShopRoutes.hpp"
 
 TILLOMAT_REGISTER_SCENE(LevelScreen);
@@ -18,24 +19,6 @@ const eng::Vec2 IconAt[LevelScreen::IconCount] = {{484, 413},   {1138, 409}, {17
                                                   {3754, 409},  {4408, 413}, {5062, 409}, {5724, 413}, {6386, 409},
                                                   {7048, 413},  {7710, 409}, {8372, 413}, {9134, 380}, {9896, 413},
                                                   {10658, 380}, {11420, 413}};
-
-// The cleaning scene of a dirty shop level, or null.
-const char* cleaningSceneName(int level) {
-    switch (level) {
-        case 7:
-            return "IceCreamShopCleaning";
-        case 9:
-            return "CakeShopClean";
-        case 10:
-            return "ToysClean";
-        case 15:
-            return "CandyShopClean";
-        case 17:
-            return "CupCakeShopClean";
-        default:
-            return nullptr;
-    }
-}
 
 // A walk from start to end, then a jump back to a start point, without end.
 void walkForever(eng::Node* node, float seconds, eng::Vec2 to, eng::Vec2 back) {
@@ -51,23 +34,22 @@ void addWheel(eng::Node* car, const std::string& file, eng::Vec2 at, float degre
 
 LevelScreen* LevelScreen::create() { return eng::createLayer<LevelScreen>(); }
 
-eng::Scene* LevelScreen::createScene() { return menus::sceneOf<LevelScreen>(); }
+eng::Scene* LevelScreen::createScene() { return playScene<LevelScreen>(); }
 
-bool LevelScreen::init() {
-    if (!eng::Layer::init()) return false;
-    setClassName("LevelScreen");
-    game::setRectAds(false);
-    game::listenKeys(this, [this](int code) { onKeyReleased(code); });
-    GameApplication::sendScreenName("LevelScreen");
-    game::addViewScale(this);
-    game::keepBannerSqueezed(this, 10);
-    setTag(100);
+SceneSetup LevelScreen::sceneSetup() const {
+    SceneSetup s;
+    s.className = "LevelScreen";
+    s.steps = {SetupStep::RectAds, SetupStep::KeyListener,   SetupStep::ScreenName,
+               SetupStep::Overlay, SetupStep::BannerSqueeze, SetupStep::Tag};
+    s.screenName = "LevelScreen";
+    s.perFrame = false;
+    return s;
+}
 
+bool LevelScreen::build() {
     isFromMainScreen = isCleaninglevel = isFromVendingView = isFromMiniGames = isLayerCakePack = false;
     // Coming here closes any unfinished shop visit: its cart is emptied and its coins go back to the wallet.
-    emptyAllCarts();
-    TotalBalance += CurrShopTotal;
-    CurrShopTotal = 0;
+    CoinLedger::refundVisit(false);
 
     homeButton = menus::addSprite(this, "PreBtn_Red.png", {62, 621}, 10);
     moreButton = menus::addSprite(this, "more_Games.png", {960, 621}, 10);
@@ -77,19 +59,13 @@ bool LevelScreen::init() {
     addChild(strip, 0);
     strip->setPosition(StripMinX, 0);
     strip->runAction(eng::MoveTo::create(2.0, {LyrX, 0}));
+    scroll = ScrollStrip(strip, StripMinX, ScrollStrip::Reach::WholeDrag, &LyrX);
     buildStreet();
     buildWalkers();
 
     runAction(eng::Sequence::create(eng::DelayTime::create(0.5), eng::CallFunc::create([] {
                                         eng::audio().playEffect("select-a-shop.mp3", false, 1, 0, 1);
                                     })));
-
-    auto* touches = eng::EventListenerTouchAllAtOnce::create();
-    touches->onTouchesBegan = [this](const eng::Touches& t, eng::Event*) { onTouchBegan(menus::touchIn(this, t)); };
-    touches->onTouchesMoved = [this](const eng::Touches& t, eng::Event*) { onTouchMoved(menus::touchIn(this, t)); };
-    touches->onTouchesEnded = [this](const eng::Touches& t, eng::Event*) { onTouchEnded(menus::touchIn(this, t)); };
-    addEventListener(touches);
-    TouchOn();
     return true;
 }
 
@@ -114,7 +90,7 @@ void LevelScreen::buildStreet() {
         auto* icon = eng::Sprite::create(name);
         strip->addChild(icon);
         icons[level - 1] = icon;
-        if (cleaningSceneName(level)) {
+        if (!ShopCatalogue::row(level)->cleaningScene.empty()) {
             if (!eng::store().getBoolForKey(cleaningDoneKey(level), false)) icon->setTag(DirtyTag);
             auto* button = eng::Sprite::create("Btn_Cleaning.png");
             button->setAnchorPoint({0.5f, 0});
@@ -161,23 +137,22 @@ void LevelScreen::buildWalkers() {
     walkForever(carB, 50, {-1000, 52}, {12000, 52});
 }
 
-void LevelScreen::onTouchBegan(eng::Vec2 p) {
-    touchStart = p;
-    touchPrevious = p;
-}
+void LevelScreen::touchBegan(eng::Vec2 p) { scroll.began(p); }
 
-void LevelScreen::onTouchMoved(eng::Vec2 p) {
-    menus::dragFromStart(strip, StripMinX, touchStart, touchPrevious, p, LyrX);
-}
+void LevelScreen::touchMoved(eng::Vec2 p) { scroll.moved(p); }
 
-void LevelScreen::onTouchEnded(eng::Vec2 p) {
-    // Input stays with this scene during the fade out: a late choice would change the level of the open shop.
-    if (leaving) return;
-    if (menus::pressStripButton(this, homeButton, p, "redirectToHome", [this] { redirectToHome(); })) return;
-    if (menus::pressStripButton(this, moreButton, p, "moreapp", [this] { moreapp(); })) return;
-    LyrX = strip->getPositionX();
-    if (!menus::isStripTap(strip, touchStart, p)) return;
-    eng::Vec2 q = menus::inStrip(this, strip, p);
+void LevelScreen::touchEnded(eng::Vec2 p) {
+    if (menus::pressStripButton(homeButton, p)) {
+        leave([this] { redirectToHome(); }, 0.5f);
+        return;
+    }
+    if (menus::pressStripButton(moreButton, p)) {
+        scheduleOnce([this](float) { moreapp(); }, 0.5f, "moreapp");
+        return;
+    }
+    scroll.remember();
+    if (!scroll.isTap(p)) return;
+    eng::Vec2 q = scroll.inStrip(this, p);
     for (int level = 1; level <= IconCount; ++level) {
         if (menus::hits(cleaningButtons[level - 1], q)) return choose(level, true, p);
         if (menus::hits(icons[level - 1], q)) return choose(level, icons[level - 1]->getTag() == DirtyTag, p);
@@ -185,20 +160,16 @@ void LevelScreen::onTouchEnded(eng::Vec2 p) {
 }
 
 void LevelScreen::choose(int level, bool cleaning, eng::Vec2 p) {
+    // A choice is the way out: a second tap within the delay is not a second choice, nor a second advert.
+    if (!leave([this, cleaning] { cleaning ? redirectToCleaningLevels() : redirectToLevels(); }, 0.6f)) return;
     menus::stripInterstitialGate();
     menus::burst(this, "fireworksParticles.plist", 0.5f, 0.5f, p);
     menus::jumpInPlace(icons[level - 1]);
     whichLevel = level;
-    // One redirect key: a second choice within the delay replaces the first instead of switching twice.
-    if (cleaning)
-        scheduleOnce([this](float) { redirectToCleaningLevels(); }, 0.6f, "redirect");
-    else
-        scheduleOnce([this](float) { redirectToLevels(); }, 0.6f, "redirect");
 }
 
 void LevelScreen::redirectToLevels() {
-    if (leaving || !shopSceneName(whichLevel)) return;
-    leaving = true;
+    if (!shopSceneName(whichLevel)) return;
     TouchOff();
     char vocal[40];
     std::snprintf(vocal, sizeof vocal, "Shop_Vocal_%d.mp3", whichLevel);
@@ -209,30 +180,20 @@ void LevelScreen::redirectToLevels() {
 }
 
 void LevelScreen::redirectToCleaningLevels() {
-    const char* scene = cleaningSceneName(whichLevel);
-    if (leaving || !scene) return;
-    leaving = true;
+    const ShopRow* row = ShopCatalogue::row(whichLevel);
+    if (!row || row->cleaningScene.empty()) return;
     TouchOff();
     isCleaninglevel = true;
-    game::replaceScene(game::createScene(scene), 0.5f);
+    game::replaceScene(row->cleaningScene, 0.5f);
 }
 
-void LevelScreen::redirectToHome() {
-    if (leaving) return;
-    leaving = true;
-    game::replaceScene(game::createScene("ChooseLevelScreen"), 0.5f);
-}
+void LevelScreen::redirectToHome() { game::replaceScene("ChooseLevelScreen", 0.5f); }
 
 void LevelScreen::moreapp() { GameApplication::ShowMore(); }
 
-void LevelScreen::onKeyReleased(int code) {
-    if (code != BackKeyCode || leaving) return;
+void LevelScreen::backKey() {
     eng::audio().stopAllEffects();
     unscheduleUpdate();
     unscheduleAllCallbacks();
-    redirectToHome();
+    leave([this] { redirectToHome(); });
 }
-
-void LevelScreen::TouchOn() { eng::director()->eventDispatcher().setEnabled(true); }
-
-void LevelScreen::TouchOff() { eng::director()->eventDispatcher().setEnabled(false); }

@@ -4,21 +4,25 @@
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
+#include "shell/PlayScene.hpp"
+#include "shell/ScrollStrip.hpp"
 
-class LevelScreen : public eng::Layer {
+class LevelScreen : public PlayScene {
 public:
     static LevelScreen* create();
     static eng::Scene* createScene();
 
-    bool init() override;
+    SceneSetup sceneSetup() const override;
+    bool build() override;
+    void touchBegan(eng::Vec2 p) override;
+    void touchMoved(eng::Vec2 p) override;
+    void touchEnded(eng::Vec2 p) override;
+    void backKey() override;
 
     void redirectToLevels();
     void redirectToCleaningLevels();
     void redirectToHome();
     void moreapp();
-    void TouchOn();
-    void TouchOff();
-    void EntrySound() {}
 
     static constexpr int IconCount = 17;
     // The far end of the street, in strip x.
@@ -31,18 +35,10 @@ public:
     eng::Sprite* cleaningButtons[IconCount] = {};  // level - 1; only the cleaning levels have one
     eng::Sprite* homeButton = nullptr;
     eng::Sprite* moreButton = nullptr;
-    eng::Vec2 touchStart;
-    eng::Vec2 touchPrevious;
+    ScrollStrip scroll;
 
 private:
     void buildStreet();
     void buildWalkers();
-    void onTouchBegan(eng::Vec2 p);
-    void onTouchMoved(eng::Vec2 p);
-    void onTouchEnded(eng::Vec2 p);
-    void onKeyReleased(int code);
     void choose(int level, bool cleaning, eng::Vec2 p);
-
-    // Set by the first scene change asked for, so a late tap or key cannot switch scenes twice.
-    bool leaving = false;
 };

@@ -4,28 +4,20 @@
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
+#include "shell/PlayScene.hpp"
 
-class LevelScreenVendingView : public eng::Layer {
+class LevelScreenVendingView : public PlayScene {
 public:
     static LevelScreenVendingView* create();
     static eng::Scene* createScene();
 
-    bool init() override;
-    void update(float) override {}
-
-    void TouchOn();
-    void TouchOff();
-    void EntrySound() {}
+    SceneSetup sceneSetup() const override;
+    bool build() override;
+    void touchBegan(eng::Vec2 p) override;
+    void touchEnded(eng::Vec2 p) override;
+    void backKey() override;
 
     eng::Sprite* background = nullptr;
     eng::Sprite* vendingIcon = nullptr;
     eng::Sprite* homeButton = nullptr;
-
-private:
-    void onTouchBegan(eng::Vec2 p);
-    void onTouchEnded(eng::Vec2 p);
-    void onKeyReleased(int code);
-
-    // Set by the first scene change asked for, so a late tap or key cannot switch scenes twice.
-    bool leaving = false;
 };

@@ -4,9 +4,8 @@
 #include "engine/Engine.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "menus/MenuKit.hpp"
-#include "shell/SceneKit.hpp"
-#include "shell/GameApplication.hpp"
 #include "shell/CoinLedger.hpp"
+#include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
 
@@ -14,17 +13,19 @@ TILLOMAT_REGISTER_SCENE(MainScreen);
 
 MainScreen* MainScreen::create() { return eng::createLayer<MainScreen>(); }
 
-eng::Scene* MainScreen::createScene() { return menus::sceneOf<MainScreen>(); }
+eng::Scene* MainScreen::createScene() { return playScene<MainScreen>(); }
 
-bool MainScreen::init() {
-    if (!eng::Layer::init()) return false;
-    setClassName("MainScreen");
-    game::setRectAds(false);
-    game::listenKeys(this, [this](int code) { onKeyReleased(code); });
-    game::addViewScale(this);
-    GameApplication::sendScreenName("MainScreen");
-    game::keepBannerSqueezed(this, 10);
-    setTag(100);
+SceneSetup MainScreen::sceneSetup() const {
+    SceneSetup s;
+    s.className = "MainScreen";
+    s.steps = {SetupStep::RectAds,    SetupStep::KeyListener,   SetupStep::Overlay,
+               SetupStep::ScreenName, SetupStep::BannerSqueeze, SetupStep::Tag};
+    s.screenName = "MainScreen";
+    s.gates.began = GateExit;
+    return s;
+}
+
+bool MainScreen::build() {
     isFromMainScreen = true;
 
     using menus::addSprite;
@@ -71,26 +72,18 @@ bool MainScreen::init() {
     backgrounds[0]->runAction(eng::Sequence::create(eng::DelayTime::create(1.0), eng::CallFunc::create([] {
                                                         eng::audio().playEffect("zendrabix.mp3", false, 1, 0, 1);
                                                     })));
-
-    auto* touches = eng::EventListenerTouchAllAtOnce::create();
-    touches->onTouchesBegan = [this](const eng::Touches& t, eng::Event*) { onTouchBegan(menus::touchIn(this, t)); };
-    touches->onTouchesMoved = [](const eng::Touches&, eng::Event*) {};
-    touches->onTouchesEnded = [](const eng::Touches&, eng::Event*) {};
-    addEventListener(touches);
-    scheduleUpdate();
-    TouchOn();
     return true;
 }
 
-void MainScreen::onTouchBegan(eng::Vec2 point) {
-    if (isExitShow) return;
+void MainScreen::touchBegan(eng::Vec2 point) {
     for (int i = 0; i < 2; ++i) {
         eng::Sprite* button = buttons[i];
         if (!menus::hits(button, point)) continue;
         button->runAction(eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.2, 0.8f)),
                                                 eng::ScaleTo::create(0.3, 1.0f)));
         if (i == 0) {
-            scheduleOnce([this](float) { redirectToLevel(); }, 0.7f, "redirectToLevel");
+            // Play is the way on: the title screen is inert from this tap to the scene change.
+            leave([this] { redirectToLevel(); }, 0.7f);
             menus::burst(this, "activitySelected.plist", 1.0f, 1.0f, buttonPositions[0]);
             eng::audio().playEffect("blub.mp3", false, 1, 0, 1);
         } else {
@@ -102,19 +95,12 @@ void MainScreen::onTouchBegan(eng::Vec2 point) {
     }
 }
 
-void MainScreen::onKeyReleased(int code) {
-    if (code != BackKeyCode) return;
+void MainScreen::backKey() {
     // Through saveWallet, so the coins of a cart left unpaid are not lost when the app closes.
     CoinLedger::save();
     eng::director()->end();
 }
 
-void MainScreen::redirectToLevel() {
-    game::replaceScene(game::createScene(isCoinScreen ? "CoinsCollect" : "ChooseLevelScreen"), 0.5f);
-}
+void MainScreen::redirectToLevel() { game::replaceScene(isCoinScreen ? "CoinsCollect" : "ChooseLevelScreen", 0.5f); }
 
 void MainScreen::moreapp() { GameApplication::ShowMore(); }
-
-void MainScreen::TouchOn() { eng::director()->eventDispatcher().setEnabled(true); }
-
-void MainScreen::TouchOff() { eng::director()->eventDispatcher().setEnabled(false); }

@@ -1,23 +1,22 @@
 #pragma once
 // The title screen: spoken title, play (coin catch or chooser) and more games; its back key leaves the app.
 
-#include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
+#include "shell/PlayScene.hpp"
 
-class MainScreen : public eng::Layer {
+class MainScreen : public PlayScene {
 public:
     static MainScreen* create();
     static eng::Scene* createScene();
 
-    bool init() override;
-    void update(float) override {}
+    SceneSetup sceneSetup() const override;
+    bool build() override;
+    void touchBegan(eng::Vec2 point) override;
+    void backKey() override;
 
     void redirectToLevel();
     void moreapp();
-    void TouchOn();
-    void TouchOff();
-    void EntrySound() {}
 
     // Play first, then more games: the order the touch handler tests them.
     eng::Sprite* buttons[2] = {};
@@ -29,8 +28,4 @@ public:
     eng::Sprite* tillStand = nullptr;
     eng::Sprite* till = nullptr;
     eng::Sprite* tillAmount = nullptr;
-
-private:
-    void onTouchBegan(eng::Vec2 point);
-    void onKeyReleased(int code);
 };

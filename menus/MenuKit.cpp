@@ -63,39 +63,10 @@ std::vector<std::string> framesOf(const std::string& pattern, int first, int las
 
 bool hits(eng::Node* node, eng::Vec2 point) { return node && BoBx(node, point); }
 
-eng::Vec2 touchIn(eng::Node* node, const eng::Touches& touches) {
-    if (touches.empty() || !touches.front()) return {NAN, NAN};
-    return node->convertToNodeSpace(touches.front()->getLocation());
-}
-
-void dragStrip(eng::Node* strip, float testedX, float minX, float dx) {
-    if (strip->getNumberOfRunningActions() != 0) return;
-    if (testedX < minX || testedX > 0) return;
-    strip->setPosition(strip->getPositionX() + dx, 0);
-}
-
-void dragFromStart(eng::Node* strip, float minX, eng::Vec2 start, eng::Vec2& previous, eng::Vec2 p,
-                   float& remembered) {
-    float tested = strip->getPositionX() + (p.x - start.x);
-    remembered = tested;
-    dragStrip(strip, tested, minX, p.x - previous.x);
-    previous = p;
-}
-
-bool isStripTap(eng::Node* strip, eng::Vec2 start, eng::Vec2 p) {
-    return p.distance(start) < 15 && strip->getNumberOfRunningActions() == 0;
-}
-
-eng::Vec2 inStrip(eng::Node* layer, eng::Node* strip, eng::Vec2 p) {
-    return strip->convertToNodeSpace(layer->convertToWorldSpace(p));
-}
-
-bool pressStripButton(eng::Node* layer, eng::Sprite* button, eng::Vec2 p, const std::string& key,
-                      std::function<void()> act) {
+bool pressStripButton(eng::Sprite* button, eng::Vec2 p) {
     if (!hits(button, p)) return false;
     eng::audio().playEffect("blub.mp3", false, 1, 0, 1);
     pressButton(button, 0.2f);
-    layer->scheduleOnce([act = std::move(act)](float) { act(); }, 0.5f, key);
     return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the menu scenes share: set-up steps, button presses, bursts, the strips' drag step and the advert gates.
+// What the menu scenes share: sprites, button presses, bursts, animations and the advert gates.
 
 #include <functional>
 #include <string>
@@ -12,14 +12,6 @@
 #include "shell/SceneRegistry.hpp"
 
 namespace menus {
-
-// Builds the layer the way every scene class is made; a failed set-up leaves an empty scene.
-template <class T>
-eng::Scene* sceneOf() {
-    eng::Scene* s = game::layerScene<T>();
-    return s ? s : eng::Scene::create();
-}
-
 
 // A sprite at a point, added at z.
 eng::Sprite* addSprite(eng::Node* parent, const std::string& file, eng::Vec2 at, int z = 0);
@@ -39,23 +31,9 @@ std::vector<std::string> framesOf(const std::string& pattern, int first, int las
 
 // The box of the node in its parent's space holds the point (a zero-size box holds none).
 bool hits(eng::Node* node, eng::Vec2 point);
-// The first touch of an event in the node's own space.
-eng::Vec2 touchIn(eng::Node* node, const eng::Touches& touches);
-
-// The strips' drag step: the tested x decides, the strip moves by dx, and its y stays 0.
-void dragStrip(eng::Node* strip, float testedX, float minX, float dx);
-// Touch moved on the shop or mini-game strip: the whole displacement since `start` is tested and remembered
-// while the strip moves by the step since `previous`, so one drag carries it at most half-way to either end.
-void dragFromStart(eng::Node* strip, float minX, eng::Vec2 start, eng::Vec2& previous, eng::Vec2 p,
-                   float& remembered);
-// A touch that ended less than 15 points from where it began, while the strip runs no action, selects.
-bool isStripTap(eng::Node* strip, eng::Vec2 start, eng::Vec2 p);
-// A point of the scene layer in the strip's own space.
-eng::Vec2 inStrip(eng::Node* layer, eng::Node* strip, eng::Vec2 p);
-// Touch ended on a strip's home or more-games button: "blub.mp3", the press, and `act` once after 0.5 s.
+// Touch ended on a strip's home or more-games button: "blub.mp3" and the press; the caller acts 0.5 s later.
 // False, doing nothing, when the point misses the button.
-bool pressStripButton(eng::Node* layer, eng::Sprite* button, eng::Vec2 p, const std::string& key,
-                      std::function<void()> act);
+bool pressStripButton(eng::Sprite* button, eng::Vec2 p);
 
 // The host advert on the fixed class path; skipped when the host lacks it.
 void fixedInterstitial();

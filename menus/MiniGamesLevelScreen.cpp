@@ -3,7 +3,6 @@
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "menus/MenuKit.hpp"
-#include "shell/SceneKit.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
@@ -13,23 +12,25 @@ TILLOMAT_REGISTER_SCENE(MiniGamesLevelScreen);
 
 MiniGamesLevelScreen* MiniGamesLevelScreen::create() { return eng::createLayer<MiniGamesLevelScreen>(); }
 
-eng::Scene* MiniGamesLevelScreen::createScene() { return menus::sceneOf<MiniGamesLevelScreen>(); }
+eng::Scene* MiniGamesLevelScreen::createScene() { return playScene<MiniGamesLevelScreen>(); }
 
-bool MiniGamesLevelScreen::init() {
-    if (!eng::Layer::init()) return false;
-    setClassName("MiniGamesLevelScreen");
-    game::setRectAds(false);
-    game::listenKeys(this, [this](int code) { onKeyReleased(code); });
-    game::addViewScale(this);
-    game::keepBannerSqueezed(this, 10);
-    setTag(100);
-    isSettingTrue = isExitShow = isFromVendingView = false;
-    GameApplication::sendScreenName("MiniGLS");
+SceneSetup MiniGamesLevelScreen::sceneSetup() const {
+    SceneSetup s;
+    s.className = "MiniGamesLevelScreen";
+    s.steps = {SetupStep::RectAds, SetupStep::KeyListener, SetupStep::Overlay,   SetupStep::BannerSqueeze,
+               SetupStep::Tag,     SetupStep::ClearGates,  SetupStep::ScreenName};
+    s.screenName = "MiniGLS";
+    return s;
+}
+
+bool MiniGamesLevelScreen::build() {
+    isFromVendingView = false;
 
     strip = eng::Layer::create();
     addChild(strip, 0);
     strip->setPosition(StripMinX, 0);
     strip->runAction(eng::MoveTo::create(2.0, {LyrXMinigame, 0}));
+    scroll = ScrollStrip(strip, StripMinX, ScrollStrip::Reach::WholeDrag, &LyrXMinigame);
 
     const float backgroundX[5] = {1024, 2560, 4608, 6656, 8704};
     for (int i = 0; i < 5; ++i) {
@@ -56,78 +57,60 @@ bool MiniGamesLevelScreen::init() {
     runAction(eng::Sequence::create(eng::DelayTime::create(0.5), eng::CallFunc::create([] {
                                         eng::audio().playEffect("select-a-game.mp3", false, 1, 0, 1);
                                     })));
-
-    auto* touches = eng::EventListenerTouchAllAtOnce::create();
-    touches->onTouchesBegan = [this](const eng::Touches& t, eng::Event*) { onTouchBegan(menus::touchIn(this, t)); };
-    touches->onTouchesMoved = [this](const eng::Touches& t, eng::Event*) { onTouchMoved(menus::touchIn(this, t)); };
-    touches->onTouchesEnded = [this](const eng::Touches& t, eng::Event*) { onTouchEnded(menus::touchIn(this, t)); };
-    addEventListener(touches);
-    scheduleUpdate();
-    TouchOn();
     return true;
 }
 
-void MiniGamesLevelScreen::onTouchBegan(eng::Vec2 p) {
-    touchStart = p;
-    touchPrevious = p;
-}
+void MiniGamesLevelScreen::touchBegan(eng::Vec2 p) { scroll.began(p); }
 
-void MiniGamesLevelScreen::onTouchMoved(eng::Vec2 p) {
-    menus::dragFromStart(strip, StripMinX, touchStart, touchPrevious, p, LyrXMinigame);
-}
+void MiniGamesLevelScreen::touchMoved(eng::Vec2 p) { scroll.moved(p); }
 
-void MiniGamesLevelScreen::onTouchEnded(eng::Vec2 p) {
-    // Input stays with this scene during the fade out: a late choice would change the game already opened.
-    if (leaving) return;
-    if (menus::pressStripButton(this, homeButton, p, "redirectToHome", [this] { redirectToHome(); })) return;
-    if (menus::pressStripButton(this, moreButton, p, "ShowMore", [] { GameApplication::ShowMore(); })) return;
-    LyrXMinigame = strip->getPositionX();
+void MiniGamesLevelScreen::touchEnded(eng::Vec2 p) {
+    if (menus::pressStripButton(homeButton, p)) {
+        leave([this] { redirectToHome(); }, 0.5f);
+        return;
+    }
+    if (menus::pressStripButton(moreButton, p)) {
+        scheduleOnce([](float) { GameApplication::ShowMore(); }, 0.5f, "ShowMore");
+        return;
+    }
+    scroll.remember();
     // A whole-point cut of the distance at most 14 is the same as below 15.
-    if (!menus::isStripTap(strip, touchStart, p)) return;
-    eng::Vec2 q = menus::inStrip(this, strip, p);
+    if (!scroll.isTap(p)) return;
+    eng::Vec2 q = scroll.inStrip(this, p);
     for (int k = 1; k <= IconCount; ++k) {
         eng::Sprite* icon = icons[k - 1];
-        if (!menus::hits(icon, q)) continue;
+        if (!menus::hits(icon, q) || !miniGameSceneName(k)) continue;
+        // A choice is the way out: a second tap within the delay neither chooses again nor counts an advert.
+        if (!leave([this] { redirectToLevels(); }, 0.6f)) return;
         // Every second choice asks for an advert; the counter is shared with the level-complete popup.
         if (AdsCount++ % 2 == 1) menus::stripInterstitialGate();
         WhichMiniGameSelected = k;
         menus::burst(this, "fireworksParticles.plist", 0.5f, 0.5f, p);
         menus::jumpInPlace(icon);
-        scheduleOnce([this](float) { redirectToLevels(); }, 0.6f, "redirectToLevels");
+        return;
     }
 }
 
 void MiniGamesLevelScreen::redirectToLevels() {
     const char* game = miniGameSceneName(WhichMiniGameSelected);
-    if (!game || leaving) return;
+    if (!game) return;
     TouchOff();
-    leaveTo(game::createScene(game));
+    game::replaceScene(game, 0.5f);
 }
 
 void MiniGamesLevelScreen::redirectToHome() {
-    if (leaving) return;
     if (isFromPlayArea) {
         const char* shop = shopSceneName(WhichLevelForMiniGames);
         isFromPlayArea = false;
         // Back on the shop road: a flag left from the games would hide the shop's exit and misroute its popup.
         isFromMiniGames = false;
-        if (shop) leaveTo(game::createScene(shop));
+        game::replaceScene(shop ? shop : "ChooseLevelScreen", 0.5f);
         return;
     }
-    leaveTo(game::createScene("ChooseLevelScreen"));
+    game::replaceScene("ChooseLevelScreen", 0.5f);
 }
 
-void MiniGamesLevelScreen::leaveTo(eng::Scene* scene) {
-    leaving = true;
-    game::replaceScene(scene, 0.5f);
-}
-
-void MiniGamesLevelScreen::onKeyReleased(int code) {
-    if (code != BackKeyCode || leaving) return;
+void MiniGamesLevelScreen::backKey() {
     eng::audio().stopAllEffects();
-    leaveTo(game::createScene("ChooseLevelScreen"));
+    leaveTo("ChooseLevelScreen");
 }
-
-void MiniGamesLevelScreen::TouchOn() { eng::director()->eventDispatcher().setEnabled(true); }
-
-void MiniGamesLevelScreen::TouchOff() { eng::director()->eventDispatcher().setEnabled(false); }

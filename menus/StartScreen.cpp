@@ -3,7 +3,6 @@
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "menus/MenuKit.hpp"
-#include "shell/SceneKit.hpp"
 #include "shell/GameState.hpp"
 #include "shell/SceneRegistry.hpp"
 
@@ -115,18 +114,20 @@ void loopFrames(eng::Sprite* sprite, const std::vector<std::string>& frames) {
 
 StartScreen* StartScreen::create() { return eng::createLayer<StartScreen>(); }
 
-eng::Scene* StartScreen::createScene() { return menus::sceneOf<StartScreen>(); }
+eng::Scene* StartScreen::createScene() { return playScene<StartScreen>(); }
 
-bool StartScreen::init() {
-    if (!eng::Layer::init()) return false;
-    setClassName("StartScreen");
-    game::setRectAds(false);
-    // Keys are ignored while loading.
-    game::listenKeys(this, nullptr);
+SceneSetup StartScreen::sceneSetup() const {
+    SceneSetup s;
+    s.className = "StartScreen";
+    // Keys and touches are ignored while loading; the overlay switches touches on.
+    s.steps = {SetupStep::RectAds, SetupStep::KeyListener, SetupStep::BannerSqueeze, SetupStep::Tag,
+               SetupStep::Overlay};
+    s.touchOn = false;
+    return s;
+}
+
+bool StartScreen::build() {
     winSize = eng::director()->getWinSize();
-    game::keepBannerSqueezed(this, 10);
-    setTag(100);
-    game::addViewScale(this);
     if (!isGameLoaded) isGameLoaded = true;
 
     background = menus::addSprite(this, "StartScreenNew_bg.png", {512, 384});
@@ -150,18 +151,10 @@ bool StartScreen::init() {
 
     scheduleOnce([this](float) { levelRedirect(); }, 5.1f, "levelRedirect");
     loadMp3();
-
-    // Touches are ignored while loading.
-    auto* touches = eng::EventListenerTouchAllAtOnce::create();
-    touches->onTouchesBegan = [](const eng::Touches&, eng::Event*) {};
-    touches->onTouchesMoved = [](const eng::Touches&, eng::Event*) {};
-    touches->onTouchesEnded = [](const eng::Touches&, eng::Event*) {};
-    addEventListener(touches);
-    scheduleUpdate();
     return true;
 }
 
-void StartScreen::levelRedirect() { game::replaceScene(game::createScene("MainScreen"), 0.5f); }
+void StartScreen::levelRedirect() { leaveTo("MainScreen"); }
 
 void StartScreen::loadMp3() {
     for (const auto& f : preloadList()) eng::audio().preloadEffect(f);

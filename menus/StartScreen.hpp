@@ -1,18 +1,18 @@
 #pragma once
 // The loading screen: animated art and a bar that fills in 5 s while the effects preload, then the title screen.
 
-#include "engine/Layer.hpp"
 #include "engine/ProgressTimer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
+#include "shell/PlayScene.hpp"
 
-class StartScreen : public eng::Layer {
+class StartScreen : public PlayScene {
 public:
     static StartScreen* create();
     static eng::Scene* createScene();
 
-    bool init() override;
-    void update(float) override {}
+    SceneSetup sceneSetup() const override;
+    bool build() override;
 
     void levelRedirect();
     void loadMp3();

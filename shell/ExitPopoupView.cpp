@@ -3,12 +3,12 @@
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Event.hpp"
+#include "shell/CoinLedger.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 #include "shell/PlayScene.hpp"
 #include "shell/SceneKit.hpp"
 #include "shell/SceneRegistry.hpp"
-#include "shell/CoinLedger.hpp"
 
 ExitPopoupView* ExitPopoupView::create() { return eng::createLayer<ExitPopoupView>(); }
 

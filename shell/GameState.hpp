@@ -8,52 +8,52 @@
 // The one list of the game state: every scalar global with its type and its value at load. It declares and
 // defines the globals, lists them in the driver's "state" and drives resetGameState.
 // X(type, name, value at load); the arrays and the constant MaxZOrder follow the list.
-#define TILLOMAT_GAME_STATE(X)                  \
-    /* Shopping and money. */                   \
-    X(int, whichLevel, 0)                       \
-    X(int, TotalBalance, 0)                     \
-    X(int, CurrShopTotal, 0)                    \
-    X(int, TotalCheckoutAmount, 0)              \
-    X(int, CurrZorder, 0)                       \
-    /* Sound and voice. */                      \
-    X(int, AudioID, 0)                          \
-    X(int, whichaudio, 0)                       \
-    X(std::string, strVocalLang, "")            \
-    /* Navigation flags. */                     \
-    X(bool, isFromMainScreen, false)            \
-    X(bool, isFromMiniGames, false)             \
-    X(bool, isFromPlayArea, false)              \
-    X(bool, isFromVendingView, false)           \
-    X(bool, isMallView, false)                  \
-    X(bool, isHiddenObjectView, false)          \
-    X(bool, isCleaninglevel, false)             \
-    X(bool, isCoinScreen, false)                \
-    X(bool, isFirstTime, false)                 \
-    X(bool, isGameLoaded, false)                \
+#define TILLOMAT_GAME_STATE(X)                                                           \
+    /* Shopping and money. */                                                            \
+    X(int, whichLevel, 0)                                                                \
+    X(int, TotalBalance, 0)                                                              \
+    X(int, CurrShopTotal, 0)                                                             \
+    X(int, TotalCheckoutAmount, 0)                                                       \
+    X(int, CurrZorder, 0)                                                                \
+    /* Sound and voice. */                                                               \
+    X(int, AudioID, 0)                                                                   \
+    X(int, whichaudio, 0)                                                                \
+    X(std::string, strVocalLang, "")                                                     \
+    /* Navigation flags. */                                                              \
+    X(bool, isFromMainScreen, false)                                                     \
+    X(bool, isFromMiniGames, false)                                                      \
+    X(bool, isFromPlayArea, false)                                                       \
+    X(bool, isFromVendingView, false)                                                    \
+    X(bool, isMallView, false)                                                           \
+    X(bool, isHiddenObjectView, false)                                                   \
+    X(bool, isCleaninglevel, false)                                                      \
+    X(bool, isCoinScreen, false)                                                         \
+    X(bool, isFirstTime, false)                                                          \
+    X(bool, isGameLoaded, false)                                                         \
     /* Modal gates: while one is set, the touch handlers that test it return at once. */ \
-    X(bool, isExitShow, false)                  \
-    X(bool, isSettingTrue, false)               \
-    X(bool, isLayerCakePack, false)             \
-    X(bool, isCompletePopupShowing, false)      \
-    X(bool, isLoadingScreen, false)             \
-    /* Mini-games. */                           \
-    X(int, WhichMiniGameSelected, 0)            \
-    X(int, WhichLevelForMiniGames, 1)           \
-    X(int, coinpoints, 0)                       \
-    X(int, GameType, 0)                         \
-    X(int, AdsCount, 0)                         \
-    /* Super mall. */                           \
-    X(int, MallLevelStatus, 1)                  \
-    X(int, selectedShopForPayment, 0)           \
-    X(int, MallCustomersPaymentDone, 0)         \
-    /* Screen and host. */                      \
-    X(float, LyrX, 0.0f)                        \
-    X(float, LyrXMLS, 0.0f)                     \
-    X(float, LyrXMinigame, 0.0f)                \
-    X(float, viewScaleY, 0.0f)                  \
-    X(std::string, AndroidJniPackage, "")       \
-    X(float, ScaleFactorYForChildNode, 1.0f)    \
-    X(int, i5_Width, 0)                         \
+    X(bool, isExitShow, false)                                                           \
+    X(bool, isSettingTrue, false)                                                        \
+    X(bool, isLayerCakePack, false)                                                      \
+    X(bool, isCompletePopupShowing, false)                                               \
+    X(bool, isLoadingScreen, false)                                                      \
+    /* Mini-games. */                                                                    \
+    X(int, WhichMiniGameSelected, 0)                                                     \
+    X(int, WhichLevelForMiniGames, 1)                                                    \
+    X(int, coinpoints, 0)                                                                \
+    X(int, GameType, 0)                                                                  \
+    X(int, AdsCount, 0)                                                                  \
+    /* Super mall. */                                                                    \
+    X(int, MallLevelStatus, 1)                                                           \
+    X(int, selectedShopForPayment, 0)                                                    \
+    X(int, MallCustomersPaymentDone, 0)                                                  \
+    /* Screen and host. */                                                               \
+    X(float, LyrX, 0.0f)                                                                 \
+    X(float, LyrXMLS, 0.0f)                                                              \
+    X(float, LyrXMinigame, 0.0f)                                                         \
+    X(float, viewScaleY, 0.0f)                                                           \
+    X(std::string, AndroidJniPackage, "")                                                \
+    X(float, ScaleFactorYForChildNode, 1.0f)                                             \
+    X(int, i5_Width, 0)                                                                  \
     X(float, HightY, 0.0f)
 
 #define TILLOMAT_DECLARE_STATE(type, name, value) extern type name;

@@ -34,13 +34,15 @@ bool HelpPanel::init() {
 
 void HelpPanel::openAtStart() {
     const HelpPanelStyle& s = style_;
-    auto* grow = eng::Sequence::create(
-        eng::DelayTime::create(s.openDelay), eng::CallFunc::create([s] {
-            if (!s.openSound.empty()) eng::audio().playEffect(s.openSound, false, 1, 0, 1);
-        }),
-        eng::EaseBackOut::create(eng::ScaleTo::create(s.openSeconds, 1.0f)), eng::CallFunc::create([s] {
-            if (s.speakText) TextToSpeechController::text_To_Speech(s.text.c_str(), strVocalLang);
-        }));
+    auto* grow = eng::Sequence::create(eng::DelayTime::create(s.openDelay), eng::CallFunc::create([s] {
+                                           if (!s.openSound.empty())
+                                               eng::audio().playEffect(s.openSound, false, 1, 0, 1);
+                                       }),
+                                       eng::EaseBackOut::create(eng::ScaleTo::create(s.openSeconds, 1.0f)),
+                                       eng::CallFunc::create([s] {
+                                           if (s.speakText)
+                                               TextToSpeechController::text_To_Speech(s.text.c_str(), strVocalLang);
+                                       }));
     runAction(grow);
 }
 

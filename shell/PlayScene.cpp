@@ -30,7 +30,7 @@ constexpr const char* LeaveKey = "PlayScene::leave";
 }  // namespace
 
 std::vector<SetupStep> PlayScene::menuSteps() {
-    return {SetupStep::RectAds, SetupStep::KeyListener, SetupStep::Overlay,
+    return {SetupStep::RectAds,    SetupStep::KeyListener,   SetupStep::Overlay,
             SetupStep::ScreenName, SetupStep::BannerSqueeze, SetupStep::Tag};
 }
 
@@ -145,9 +145,11 @@ bool PlayScene::leave(std::function<void()> go, float delay) {
     if (delay <= 0) {
         if (go) go();
     } else {
-        scheduleOnce([go = std::move(go)](float) {
-            if (go) go();
-        }, delay, LeaveKey);
+        scheduleOnce(
+            [go = std::move(go)](float) {
+                if (go) go();
+            },
+            delay, LeaveKey);
     }
     return true;
 }
@@ -173,9 +175,11 @@ bool PlayScene::leaveFrom(eng::Node* node, std::function<void()> go, float delay
     if (delay <= 0) {
         if (go) go();
     } else {
-        node->scheduleOnce([go = std::move(go)](float) {
-            if (go) go();
-        }, delay, LeaveKey);
+        node->scheduleOnce(
+            [go = std::move(go)](float) {
+                if (go) go();
+            },
+            delay, LeaveKey);
     }
     return true;
 }

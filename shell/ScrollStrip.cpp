@@ -17,8 +17,8 @@ void ScrollStrip::step(float testedX, float dx) {
 void ScrollStrip::moved(eng::Vec2 p) {
     if (!strip_) return;
     const float dx = p.x - touchPrevious.x;
-    const float tested = reach_ == Reach::WholeDrag ? strip_->getPositionX() + (p.x - touchStart.x)
-                                                    : strip_->getPositionX() + dx;
+    const float tested =
+        reach_ == Reach::WholeDrag ? strip_->getPositionX() + (p.x - touchStart.x) : strip_->getPositionX() + dx;
     if (remembered_) *remembered_ = tested;
     step(tested, dx);
     touchPrevious = p;

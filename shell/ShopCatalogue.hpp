@@ -25,6 +25,8 @@ struct ShopRow {
     std::string cleaningScene;
     // Item n is entry n - 1.
     std::vector<std::string> itemNames;
+    // The scale the receipt's title label is drawn at.
+    float receiptTitleScale = 1;
 };
 
 class ShopCatalogue {

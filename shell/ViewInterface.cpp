@@ -9,10 +9,15 @@ TILLOMAT_REGISTER_SCENE(ViewInterface);
 
 eng::Scene* ViewInterface::createScene() { return game::layerScene<ViewInterface>(); }
 
-bool ViewInterface::init() {
-    if (!eng::Layer::init()) return false;
-    setClassName("ViewInterface");
+SceneSetup ViewInterface::sceneSetup() const {
+    SceneSetup s;
+    s.className = "ViewInterface";
+    // Two fingers zoom: the canvas takes every touch of an event itself, and its keys are its own.
+    s.listenTouches = false;
+    return s;
+}
 
+bool ViewInterface::build() {
     auto* keys = eng::EventListenerKeyboard::create();
     keys->onKeyReleased = [](int code, eng::Event*) {
         if (code == eng::KeyCode::BACK || code == eng::KeyCode::KEY_28) eng::director()->end();
@@ -58,8 +63,6 @@ bool ViewInterface::init() {
     touches->onTouchesMoved = [this](const eng::Touches& t, eng::Event*) { onTouchesMoved(t); };
     touches->onTouchesEnded = [this](const eng::Touches&, eng::Event*) { pinchActive = false; };
     addEventListener(touches);
-    scheduleUpdate();
-    eng::director()->eventDispatcher().setEnabled(true);
     return true;
 }
 
@@ -107,6 +110,3 @@ void ViewInterface::update(float dt) {
     }
 }
 
-void ViewInterface::TouchOn() { eng::director()->eventDispatcher().setEnabled(true); }
-
-void ViewInterface::TouchOff() { eng::director()->eventDispatcher().setEnabled(false); }

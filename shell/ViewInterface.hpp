@@ -6,17 +6,16 @@
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
+#include "shell/PlayScene.hpp"
 
-class ViewInterface : public eng::Layer {
+class ViewInterface : public PlayScene {
 public:
     static eng::Scene* createScene();
-    bool init() override;
+    SceneSetup sceneSetup() const override;
+    bool build() override;
     void update(float dt) override;
 
     void selectedToolChange(int tool);
-    void TouchOn();
-    void TouchOff();
-    void EntrySound() {}
 
     eng::Layer* canvas = nullptr;
     eng::DrawNode* gridNode = nullptr;

@@ -7,9 +7,9 @@
 #include "engine/Event.hpp"
 #include "shell/CoinLedger.hpp"
 #include "shell/ExitPopoupView.hpp"
-#include "shell/PlayScene.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
+#include "shell/PlayScene.hpp"
 #include "shell/SceneRegistry.hpp"
 #include "shell/ShopRoutes.hpp"
 
@@ -103,7 +103,9 @@ void setting_penal::onTouchBegan(eng::Vec2 world) {
         GameApplication::ShowMore();
     } else if (skipButton->getBoundingBox().containsPoint(point)) {
         // The button keeps an area while it shrinks; it leaves the scene once.
-        if (!PlayScene::leaveFrom(this, [this] { redirectToLevels(); }, 0.6f)) return;
+        if (!PlayScene::leaveFrom(
+                this, [this] { redirectToLevels(); }, 0.6f))
+            return;
         skipButton->stopAllActions();
         skipButton->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2, 0.9f), eng::ScaleTo::create(1.0, 0.0f)));
     }

@@ -2,15 +2,10 @@
 
 #include <cstdio>
 
-#include "checkout/CashierView.hpp"
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
-#include "engine/Event.hpp"
-#include "shell/SceneKit.hpp"
-#include "shell/GameApplication.hpp"
+#include "shell/CoinLedger.hpp"
 #include "shell/GameState.hpp"
-#include "shell/SceneRegistry.hpp"
-#include "shell/ViewScale.hpp"
 #include "shell/setting_penal.hpp"
 
 namespace {
@@ -19,15 +14,9 @@ constexpr float kCheckoutParkX = 1500;
 constexpr eng::Vec2 kBannerRest{-500, 71};
 constexpr float kOffStageX = -500;
 
-std::string format(const std::string& pattern, int a, int b = 0) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, pattern.c_str(), a, b);
-    return buf;
-}
-
-std::string coins(const char* pattern, int value) {
+std::string coins(int value) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, pattern, value);
+    std::snprintf(buf, sizeof buf, "%d$", value);
     return buf;
 }
 
@@ -35,222 +24,97 @@ std::string coins(const char* pattern, int value) {
 
 DragShop::DragShop(ShopProfile profile) : profile_(std::move(profile)) {}
 
-int DragShop::itemKey(int kind) const { return whichLevel * 100 + kind; }
-
-eng::Sprite* DragShop::makeSprite(const std::string& file, eng::Vec2 designPoint) {
-    auto* s = eng::Sprite::create(file);
-    s->setScale(sx, sy);
-    s->setPosition(designPoint.x * sx, designPoint.y * sy);
+SceneSetup DragShop::sceneSetup() const {
+    SceneSetup s;
+    s.className = profile_.className;
+    s.steps = profile_.steps;
+    s.screenName = profile_.screenName;
+    s.clearedGates = profile_.clearedGates;
+    s.controlZ = profile_.furniture.controlZ;
+    s.moreGamesSpot = profile_.furniture.moreGamesSpot;
+    s.gates = profile_.gates;
     return s;
 }
 
-bool DragShop::init() {
-    if (!eng::Layer::init()) return false;
-    setClassName(profile_.className);
+void DragShop::prepare() { whichLevel = profile_.level; }
 
-    game::setRectAds(false);
-    game::listenKeys(this, [this](int code) { onKeyReleased(code); });
-    const eng::Size win = eng::director()->getWinSize();
-    sx = win.width / 1024;
-    sy = win.height / 768;
-
-    if (profile_.addOverlay) game::addViewScale(this);
-
-    whichLevel = profile_.level;
-    kindCount = profile_.kindCount;
-
-    GameApplication::sendScreenName(profile_.screenName);
-    game::keepBannerSqueezed(this);
-
-    setTag(100);
-    settingPanel = setting_penal::create();
-    addChild(settingPanel, 100);
-    if (profile_.clearGatesAtSetup) {
-        isSettingTrue = false;
-        isExitShow = false;
-    }
-
-    for (const auto& p : profile_.pictures) addChild(makeSprite(p.file, p.position), p.z);
-
-    getObjectPostion();
-
-    arrowHint = makeSprite("arrow1.png", {0, 0});
-    arrowHint->setVisible(false);
-    addChild(arrowHint, MaxZOrder + 5);
-    handHint = makeSprite("hand1.png", {0, 0});
-    handHint->setVisible(false);
-    addChild(handHint, MaxZOrder + 5);
-
-    checkoutButton = makeSprite("playarea_checkout_1.png", checkoutHome);
-    checkoutButton->setVisible(false);
-    addChild(checkoutButton, MaxZOrder + 10);
-    checkoutButton->setPositionX(kCheckoutParkX);
-    checkoutPointer = makeSprite("playarea_checkout_2.png", pointerHome);
-    checkoutPointer->setVisible(false);
-    addChild(checkoutPointer, MaxZOrder + 10);
-    const eng::Vec2 pointerAt{pointerHome.x * sx, pointerHome.y * sy};
-    checkoutPointer->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::MoveTo::create(0.4, pointerAt + eng::Vec2{10, 0}), eng::MoveTo::create(0.8, pointerAt))));
-
+bool DragShop::build() {
+    for (const auto& p : profile_.pictures) addScaled(p.file, p.position, p.z);
+    if (profile_.furniture.balanceUnderHints) buildBalance();
+    buildHints();
+    buildCheckout();
     CreateObjects();
-
-    // Units kept in the cart from an earlier visit count against the capacity.
-    cartCount = 0;
-    for (int k = 1; k <= kindCount; ++k) cartCount += itemQuantity[itemKey(k)];
-    if (cartCount > 0) slideCheckoutIn();
-
-    cartFullBanner = eng::Sprite::create(profile_.bannerPicture);
-    cartFullBanner->setScale(sx, sy);
-    cartFullBanner->setPosition(kBannerRest);
-    addChild(cartFullBanner, MaxZOrder);
-
-    balanceTag = makeSprite("currbaltag.png", profile_.balancePoint);
-    addChild(balanceTag, MaxZOrder + 5);
-    balanceLabel = eng::Label::createWithTTF(coins("%d$", TotalBalance), "tt0142m.ttf", 30);
-    const eng::Size tagSize = balanceTag->getContentSize();
-    balanceLabel->setPosition(tagSize.width / 2, tagSize.height / 2);
-    balanceTag->addChild(balanceLabel, MaxZOrder + 5);
-    settingPanel->setBalanceLabel(balanceLabel);
-
-    whichaudio = eng::randomInt(1, profile_.vocalDieMax);
-    const int die = whichaudio;
-    scheduleOnce(
-        [this, die](float) {
-            if (die <= profile_.vocalThreshold && !profile_.vocalPattern.empty())
-                AudioID = static_cast<int>(eng::audio().playEffect(format(profile_.vocalPattern, die)));
-        },
-        1.0f, "StartVocal");
-
-    settingPanel->scheduleIdleVocals();
-
-    auto* touches = eng::EventListenerTouchAllAtOnce::create();
-    touches->onTouchesBegan = [this](const eng::Touches& t, eng::Event*) {
-        if (!t.empty()) onTouchBegan(convertToNodeSpace(t.front()->getLocation()));
-    };
-    touches->onTouchesMoved = [this](const eng::Touches& t, eng::Event*) {
-        if (!t.empty()) onTouchMoved(convertToNodeSpace(t.front()->getLocation()));
-    };
-    touches->onTouchesEnded = [this](const eng::Touches& t, eng::Event*) {
-        if (!t.empty()) onTouchEnded();
-    };
-    addEventListener(touches);
-    scheduleUpdate();
-    TouchOn();
+    countCart();
+    buildBanner();
+    if (!profile_.furniture.balanceUnderHints) buildBalance();
+    startVocal();
+    if (settingPanel) settingPanel->scheduleIdleVocals();
     return true;
 }
 
-void DragShop::update(float) {}
+void DragShop::buildHints() {
+    arrowHint = addScaled("arrow1.png", {0, 0}, profile_.hintZ);
+    arrowHint->setVisible(false);
+    handHint = addScaled("hand1.png", {0, 0}, profile_.hintZ);
+    handHint->setVisible(false);
+}
 
-void DragShop::getObjectPostion() {
-    copiesPerKind.assign(kindCount + 1, 1);
-    for (int k = 1; k <= kindCount && k < static_cast<int>(profile_.copiesPerKind.size()); ++k)
-        copiesPerKind[k] = profile_.copiesPerKind[k];
-    itemPositions = profile_.itemPositions;
-    itemPositions.resize(kindCount + 1);
-    for (int k = 1; k <= kindCount; ++k) itemPositions[k].resize(copiesPerKind[k] + 1);
-    tagPositions = profile_.tagPositions;
-    tagPositions.resize(kindCount + 1);
-    bagPositions[1] = profile_.bagPositions[1];
-    bagPositions[2] = profile_.bagPositions[2];
-    slotPositions = profile_.slotPositions;
-    checkoutHome = profile_.checkoutHome;
-    pointerHome = profile_.pointerHome;
+void DragShop::countCart() {
+    // Units kept in the cart from an earlier visit count against the capacity.
+    cartCount = 0;
+    for (int k = 1; k <= kindCount(); ++k) cartCount += itemQuantity[itemKey(k)];
+    if (cartCount > 0) slideCheckoutIn();
 }
 
 void DragShop::CreateObjects() {
-    items.assign(kindCount + 1, {});
-    for (int k = 1; k <= kindCount; ++k) {
-        items[k].assign(copiesPerKind[k] + 1, nullptr);
-        for (int j = 1; j <= copiesPerKind[k]; ++j) {
-            auto* unit = makeSprite(format(profile_.itemPattern, k, j), itemPositions[k][j]);
-            addChild(unit, 0);
-            items[k][j] = unit;
-        }
-    }
-    for (const auto& z : profile_.itemZ)
-        if (z.kind >= 1 && z.kind <= kindCount)
-            for (int j = 1; j <= copiesPerKind[z.kind]; ++j) items[z.kind][j]->setLocalZOrder(z.z);
-
-    priceTags.assign(kindCount + 1, nullptr);
-    priceLabels.assign(kindCount + 1, nullptr);
-    for (int k = 1; k <= kindCount; ++k) {
-        auto* tag = makeSprite(profile_.tagPicture, tagPositions[k]);
-        addChild(tag, 5);
-        auto* label =
-            eng::Label::createWithTTF(coins("$%d", itemPrice[itemKey(k)]), profile_.tagFont, profile_.tagFontSize);
-        label->setColor(profile_.tagColor);
-        eng::Vec2 offset;
-        for (const auto& style : profile_.tagStyles) {
-            if (style.kind != k) continue;
-            tag->setTexture(style.picture);
-            offset = style.labelOffset;
-            label->setRotation(style.labelRotation);
-            label->setColor(style.labelColor);
-        }
-        const eng::Size ts = tag->getContentSize();
-        label->setPosition(ts.width / 2 + offset.x, ts.height / 2 + offset.y);
-        tag->addChild(label, 6);
-        priceTags[k] = tag;
-        priceLabels[k] = label;
-    }
-
-    auto takeAway = [](eng::Node* n) {
-        n->setScale(0);
-        n->setOpacity(0);
-        n->setPosition(FarAwayPosition);
-    };
-    for (int k = 1; k <= kindCount; ++k) {
-        const int q = itemQuantity[itemKey(k)];
-        if (q <= 0) continue;
-        for (int j = 1; j <= q && j <= copiesPerKind[k]; ++j) takeAway(items[k][j]);
-        takeAway(priceTags[k]);
-        takeAway(priceLabels[k]);
-    }
+    shelf.build(profile_.shelf, profile_.level, shelfParent(), shelfScale());
 
     for (int b = 1; b <= 2; ++b) {
-        const eng::Vec2 home{bagPositions[b].x * sx, bagPositions[b].y * sy};
-        auto* bag = makeSprite(format(profile_.bagPattern, b), {0, bagPositions[b].y});
+        const eng::Vec2 home = at(profile_.bagPositions[b]);
+        auto* bag = addScaled(fillPattern(profile_.bagPattern, b), profile_.bagPositions[b], profile_.bagZ);
         bag->setPositionX(kOffStageX);
-        addChild(bag, 6);
         bag->runAction(eng::Sequence::create(eng::DelayTime::create(0.5),
                                              eng::EaseBackOut::create(eng::MoveTo::create(0.5, home))));
         bags[b] = bag;
     }
-    bags[2]->setLocalZOrder(20);
+    // The front of the bag covers what lies in it.
+    bags[2]->setLocalZOrder(profile_.frontBagZ);
 
-    cartSlots.assign(slotPositions.empty() ? 0 : 13, nullptr);
-    for (int i = 1; i < static_cast<int>(cartSlots.size()) && i < static_cast<int>(slotPositions.size()); ++i) {
-        auto* slot = eng::Sprite::create(format(profile_.itemPattern, 1, 1));
+    const auto& slots = profile_.slotPositions;
+    cartSlots.assign(slots.empty() ? 0 : 13, nullptr);
+    for (int i = 1; i < static_cast<int>(cartSlots.size()) && i < static_cast<int>(slots.size()); ++i) {
+        auto* slot = eng::Sprite::create(shelf.picture(1, 1));
         slot->setScale(0.7f * sx, 0.7f * sy);
-        slot->setPosition(slotPositions[i].x * sx, slotPositions[i].y * sy);
+        slot->setPosition(at(slots[i]));
         slot->setVisible(false);
-        bags[1]->addChild(slot, 6);
+        bags[1]->addChild(slot, profile_.slotZ);
         cartSlots[i] = slot;
     }
 
-    const eng::Vec2 rest{(bagPositions[1].x + profile_.dropTargetRise.x) * sx,
-                         (bagPositions[1].y + profile_.dropTargetRise.y) * sy};
-    dropTarget = makeSprite("dot.png", {0, bagPositions[1].y});
+    const eng::Vec2 rest = at(profile_.bagPositions[1] + profile_.dropTargetRise);
+    dropTarget = addScaled("dot.png", profile_.bagPositions[1], profile_.dropTargetZ);
     dropTarget->setPositionX(kOffStageX);
-    addChild(dropTarget, -10);
     dropTarget->runAction(eng::Sequence::create(eng::DelayTime::create(0.5),
                                                 eng::EaseBackOut::create(eng::MoveTo::create(0.5, rest)),
                                                 eng::CallFunc::create([this] {
-                                                    const int r = eng::randomInt(1, kindCount);
-                                                    if (handHintDone) return;
-                                                    const eng::Vec2 start = itemPositions[r][1];
-                                                    ShowHand(dropTarget->getPosition(), {start.x * sx, start.y * sy});
+                                                    // The die is cast even when the hint is no longer wanted, so later
+                                                    // draws stay the same.
+                                                    const int r = eng::randomInt(1, kindCount());
+                                                    if (!handHintDone)
+                                                        ShowHand(dropTarget->getPosition(), shelf.homeIn(this, r, 1));
                                                 })));
 }
 
-void DragShop::TouchOn() { eng::director()->eventDispatcher().setEnabled(true); }
-
-void DragShop::TouchOff() { eng::director()->eventDispatcher().setEnabled(false); }
+eng::Vec2 DragShop::arrowPlace(eng::Vec2 designPoint) const {
+    eng::Vec2 p = at(designPoint);
+    if (profile_.arrowFromBag) p.x = bags[1]->getPositionX() + designPoint.x * sx;
+    return p;
+}
 
 void DragShop::ShowArrow(eng::Vec2 p) {
     arrowHint->setVisible(true);
     arrowHint->stopAllActions();
-    arrowHint->setPosition(profile_.arrowPoint.x * sx, profile_.arrowPoint.y * sy);
+    arrowHint->setPosition(arrowPlace(profile_.arrowPoint));
     arrowHint->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::MoveTo::create(0.5, {p.x, p.y - 20}), eng::MoveTo::create(0.5, {p.x, p.y + 20}))));
 }
@@ -274,122 +138,188 @@ void DragShop::HideHand() {
     handHint->setVisible(false);
 }
 
-bool DragShop::gated(unsigned gates) const {
-    return ((gates & ShopGateLoading) && isLoadingScreen) || ((gates & ShopGateExit) && isExitShow) ||
-           ((gates & ShopGateSetting) && isSettingTrue);
+// The furniture.
+
+void DragShop::buildBalance() {
+    const ShopFurniture& f = profile_.furniture;
+    balanceTag = addScaled("currbaltag.png", f.balancePoint, MaxZOrder + 5);
+    balanceLabel = eng::Label::createWithTTF(coins(TotalBalance), "tt0142m.ttf", 30);
+    const eng::Size tagSize = balanceTag->getContentSize();
+    balanceLabel->setPosition(tagSize.width / 2, tagSize.height / 2);
+    balanceTag->addChild(balanceLabel, MaxZOrder + 5);
+    if (settingPanel) settingPanel->setBalanceLabel(balanceLabel);
+}
+
+void DragShop::showBalance() { balanceLabel->setString(coins(TotalBalance)); }
+
+void DragShop::buildCheckout() {
+    const ShopFurniture& f = profile_.furniture;
+    checkoutButton = addScaled("playarea_checkout_1.png", f.checkoutHome, f.checkoutZ);
+    checkoutButton->setVisible(false);
+    checkoutButton->setPositionX(kCheckoutParkX);
+    checkoutPointer = addScaled("playarea_checkout_2.png", f.pointerHome, f.checkoutZ);
+    checkoutPointer->setVisible(false);
+    const eng::Vec2 pointerAt = at(f.pointerHome);
+    checkoutPointer->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        eng::MoveTo::create(0.4, pointerAt + eng::Vec2{10, 0}), eng::MoveTo::create(0.8, pointerAt))));
 }
 
 void DragShop::slideCheckoutIn() {
-    checkoutButton->runAction(eng::Sequence::create(
-        eng::EaseBackOut::create(eng::MoveTo::create(1, {checkoutHome.x * sx, checkoutHome.y * sy})),
-        eng::CallFunc::create([this] {
-            checkoutButton->setVisible(true);
-            checkoutPointer->setVisible(true);
-        })));
+    checkoutButton->runAction(
+        eng::Sequence::create(eng::EaseBackOut::create(eng::MoveTo::create(1, at(profile_.furniture.checkoutHome))),
+                              eng::CallFunc::create([this] {
+                                  checkoutButton->setVisible(true);
+                                  checkoutPointer->setVisible(true);
+                              })));
 }
 
-void DragShop::onTouchBegan(eng::Vec2 point) {
-    if (gated(profile_.gatesBegan) || leaving) return;
-    settingPanel->unscheduleIdleVocals();
-    eng::audio().stopEffect(static_cast<unsigned>(AudioID));
-
-    if (checkoutButton->getBoundingBox().containsPoint(point)) {
-        leaving = true;
-        eng::audio().playEffect("pop_13.mp3");
-        checkoutButton->runAction(
-            eng::Sequence::create(eng::ScaleTo::create(0.2, 0.9f), eng::ScaleTo::create(0.3, 1.0f),
-                                  eng::CallFunc::create([] { game::replaceScene(CashierView::createScene(), 0.5f); })));
-        return;
-    }
-
-    for (int k = 1; k <= kindCount; ++k) {
-        for (int j = 1; j <= copiesPerKind[k]; ++j) {
-            eng::Sprite* unit = items[k][j];
-            if (unit->getOpacity() != 255 || !unit->getBoundingBox().containsPoint(point)) continue;
-            eng::audio().playEffect("tool_pick_up.mp3");
-            CurrZorder = unit->getLocalZOrder();
-            unit->setLocalZOrder(MaxZOrder);
-            selectedKind = k;
-            selectedCopy = j;
-            isDragging = true;
-            handHintDone = true;
-            HideHand();
-            ShowArrow({profile_.arrowBobPoint.x * sx, profile_.arrowBobPoint.y * sy});
-            return;
-        }
-    }
+bool DragShop::checkoutTapped(eng::Vec2 point) {
+    if (!checkoutButton->getBoundingBox().containsPoint(point)) return false;
+    // From here on the cart is frozen for the receipt that is on its way.
+    if (!leaveTo("CashierView", 0.5f, 0.5f)) return true;
+    eng::audio().playEffect(profile_.furniture.checkoutSound);
+    checkoutButton->runAction(
+        eng::Sequence::create(eng::ScaleTo::create(0.2, 0.9f * sx, 0.9f * sy), eng::ScaleTo::create(0.3, sx, sy)));
+    return true;
 }
 
-void DragShop::onTouchMoved(eng::Vec2 point) {
-    if (!isDragging || gated(profile_.gatesMoved)) return;
-    items[selectedKind][selectedCopy]->setPosition(point + profile_.dragOffset);
-}
-
-void DragShop::onTouchEnded() {
-    if (gated(profile_.gatesEnded)) return;
-    if (isDragging) {
-        eng::Sprite* unit = items[selectedKind][selectedCopy];
-        const int kind = selectedKind, copy = selectedCopy;
-        eng::audio().playEffect("put.mp3");
-        isDragging = false;
-        HideArrow();
-        const bool overBag = unit->getBoundingBox().intersectsRect(dropTarget->getBoundingBox());
-        if (overBag && cartCount < profile_.capacity) {
-            const int price = itemPrice[itemKey(kind)];
-            if (TotalBalance < price) {
-                settingPanel->InSufficientCoinShow();
-                sendHome(unit, kind, copy, profile_.pickableBeforeFlightWhenPoor);
-            } else {
-                cartCount += 1;
-                slideCheckoutIn();
-                itemQuantity[itemKey(kind)] += 1;
-                TotalBalance -= price;
-                CurrShopTotal += price;
-                balanceLabel->setString(coins("%d$", TotalBalance));
-                settingPanel->CommonRandomVocal();
-                buy(unit, kind);
-            }
-        } else if (cartCount >= profile_.capacity) {
-            showCartFull();
-            AudioID = static_cast<int>(eng::audio().playEffect("oops-cart-is-full.mp3"));
-            sendHome(unit, kind, copy, profile_.pickableBeforeFlightWhenRefused);
-        } else {
-            sendHome(unit, kind, copy, profile_.pickableBeforeFlightWhenRefused);
-        }
-    }
-    settingPanel->scheduleIdleVocals();
+void DragShop::buildBanner() {
+    const ShopFurniture& f = profile_.furniture;
+    cartFullBanner = eng::Sprite::create(f.bannerPicture);
+    cartFullBanner->setScale(sx, sy);
+    cartFullBanner->setPosition(kBannerRest);
+    addChild(cartFullBanner, f.bannerZ);
 }
 
 void DragShop::showCartFull() {
+    const ShopFurniture& f = profile_.furniture;
     cartFullBanner->stopAllActions();
     cartFullBanner->runAction(eng::Sequence::create(
-        eng::EaseBackOut::create(eng::MoveTo::create(0.5, profile_.bannerSlidePoint)),
-        eng::DelayTime::create(profile_.bannerStay), eng::EaseBackIn::create(eng::MoveTo::create(0.3, kBannerRest))));
+        eng::EaseBackOut::create(eng::MoveTo::create(0.5, f.bannerSlidePoint)), eng::DelayTime::create(f.bannerStay),
+        eng::EaseBackIn::create(eng::MoveTo::create(0.3, kBannerRest))));
+    AudioID = static_cast<int>(eng::audio().playEffect(f.cartFullVoice));
 }
 
-void DragShop::sendHome(eng::Sprite* unit, int kind, int copy, bool pickableAtOnce) {
-    unit->setOpacity(pickableAtOnce ? 255 : 254);
-    const eng::Vec2 home{itemPositions[kind][copy].x * sx, itemPositions[kind][copy].y * sy};
-    const int oldZ = CurrZorder;
-    unit->runAction(eng::Sequence::create(eng::MoveTo::create(0.3, home),
-                                          eng::CallFuncN::create([oldZ](eng::Node* n) { n->setLocalZOrder(oldZ); }),
-                                          eng::FadeIn::create(0)));
+void DragShop::startVocal() {
+    const ShopFurniture& f = profile_.furniture;
+    whichaudio = eng::randomInt(1, f.vocalDieMax);
+    const int die = whichaudio;
+    scheduleOnce(
+        [this, die](float) {
+            const ShopFurniture& v = profile_.furniture;
+            if (die <= v.vocalThreshold && !v.vocalPattern.empty())
+                AudioID = static_cast<int>(eng::audio().playEffect(fillPattern(v.vocalPattern, die)));
+        },
+        1.0f, "StartVocal");
 }
 
-void DragShop::buy(eng::Sprite* unit, int kind) {
+// Touches.
+
+void DragShop::touchBegan(eng::Vec2 point) {
+    if (settingPanel) settingPanel->unscheduleIdleVocals();
+    eng::audio().stopEffect(static_cast<unsigned>(AudioID));
+    if (checkoutTapped(point)) return;
+    pick(point);
+}
+
+void DragShop::touchMoved(eng::Vec2 point) {
+    if (isDragging) carry(point);
+}
+
+void DragShop::touchEnded(eng::Vec2) {
+    if (isDragging) drop();
+    if (settingPanel) settingPanel->scheduleIdleVocals();
+}
+
+void DragShop::backKey() {
+    if (!profile_.backKeyStopsSounds) return;
+    eng::audio().stopAllEffects();
+    unscheduleUpdate();
+    unscheduleAllCallbacks();
+}
+
+bool DragShop::pick(eng::Vec2 point) {
+    const Shelf::Unit picked = shelf.pickAt(this, point);
+    if (!picked) return false;
+    eng::Sprite* unit = shelf.unit(picked);
+    eng::audio().playEffect(profile_.pickSound);
+    CurrZorder = unit->getLocalZOrder();
+    unit->setLocalZOrder(profile_.dragZ);
+    selectedKind = picked.kind;
+    selectedCopy = picked.copy;
+    isDragging = true;
+    handHintDone = true;
+    HideHand();
+    ShowArrow(arrowPlace(profile_.arrowBobPoint));
+    return true;
+}
+
+eng::Vec2 DragShop::inUnitSpace(const eng::Sprite* unit, eng::Vec2 layerPoint) const {
+    const eng::Node* space = unit->getParent();
+    return space == this ? layerPoint : space->convertToNodeSpace(convertToWorldSpace(layerPoint));
+}
+
+void DragShop::carry(eng::Vec2 point) {
+    eng::Sprite* unit = shelf.unit(selectedKind, selectedCopy);
+    unit->setPosition(inUnitSpace(unit, point + profile_.dragOffset));
+}
+
+bool DragShop::overCart(eng::Sprite* unit) const {
+    const eng::Rect box = unit->getBoundingBox();
+    const eng::Node* space = unit->getParent();
+    if (space == this) return box.intersectsRect(dropTarget->getBoundingBox());
+    // The boxes are compared in the layer's space wherever the shelf hangs.
+    const eng::Vec2 a = convertToNodeSpace(space->convertToWorldSpace({box.getMinX(), box.getMinY()}));
+    const eng::Vec2 b = convertToNodeSpace(space->convertToWorldSpace({box.getMaxX(), box.getMaxY()}));
+    const eng::Rect inLayer{a.x, a.y, b.x - a.x, b.y - a.y};
+    return inLayer.intersectsRect(dropTarget->getBoundingBox());
+}
+
+void DragShop::playPut(int times) {
+    for (int i = 0; i < times; ++i) eng::audio().playEffect(profile_.puts.file);
+}
+
+void DragShop::drop() {
+    const Shelf::Unit u{selectedKind, selectedCopy};
+    isDragging = false;
+    HideArrow();
+    const ShopPutSounds& puts = profile_.puts;
+    if (overCart(shelf.unit(u)) && cartCount < profile_.capacity) {
+        if (TotalBalance < CoinLedger::price(itemKey(u.kind))) {
+            playPut(puts.poor);
+            if (settingPanel) settingPanel->InSufficientCoinShow();
+            sendHome(u, Refusal::Poor);
+        } else {
+            playPut(puts.purchase);
+            purchase(u);
+        }
+    } else if (cartCount >= profile_.capacity) {
+        // With a full cart a unit let go anywhere shows the banner.
+        playPut(puts.cartFull);
+        showCartFull();
+        sendHome(u, Refusal::CartFull);
+    } else {
+        playPut(puts.offBag);
+        sendHome(u, Refusal::OffBag);
+    }
+}
+
+void DragShop::purchase(Shelf::Unit u) {
+    if (!CoinLedger::purchase(itemKey(u.kind))) return sendHome(u, Refusal::Poor);
+    cartCount += 1;
+    slideCheckoutIn();
+    showBalance();
+    if (settingPanel) settingPanel->CommonRandomVocal();
+
+    eng::Sprite* unit = shelf.unit(u);
     unit->setOpacity(254);
     const int slot = cartCount;
     const ShopProfile& p = profile_;
-    const eng::Vec2 mouth{p.mouthPoint.x * sx, p.mouthPoint.y * sy};
-    const eng::Vec2 landing{p.landingPoint.x * sx, p.landingPoint.y * sy};
     unit->runAction(eng::Sequence::create(
-        eng::MoveTo::create(0.3, mouth),
-        eng::Spawn::create(eng::JumpTo::create(0.5, landing, p.jumpHeight, 1), eng::ScaleTo::create(0.8, 0.2f)),
-        eng::ScaleTo::create(0, 0.0f), eng::CallFunc::create([this, slot, kind] {
-            if (slot < 1 || slot >= static_cast<int>(cartSlots.size()) || !cartSlots[slot]) return;
-            cartSlots[slot]->setTexture(format(profile_.itemPattern, kind, 1));
-            cartSlots[slot]->setVisible(true);
-        })));
+        eng::MoveTo::create(0.3, inUnitSpace(unit, at(p.mouthPoint))),
+        eng::Spawn::create(eng::JumpTo::create(0.5, inUnitSpace(unit, at(p.landingPoint)), p.jumpHeight, 1),
+                           eng::ScaleTo::create(0.8, 0.2f)),
+        eng::ScaleTo::create(0, 0.0f), eng::CallFunc::create([this, u, slot] { landedInBag(u, slot); })));
     const int inBagZ = p.inBagZ;
     const bool fade = p.fadeInBag;
     unit->runAction(
@@ -399,9 +329,25 @@ void DragShop::buy(eng::Sprite* unit, int kind) {
                               })));
 }
 
-void DragShop::onKeyReleased(int code) {
-    if (code != eng::KeyCode::BACK) return;
-    eng::audio().stopAllEffects();
-    unscheduleUpdate();
-    unscheduleAllCallbacks();
+void DragShop::landedInBag(Shelf::Unit u, int slot) {
+    if (slot < 1 || slot >= static_cast<int>(cartSlots.size()) || !cartSlots[slot]) return;
+    const std::string& pattern = profile_.slotPattern;
+    cartSlots[slot]->setTexture(pattern.empty() ? shelf.picture(u.kind, 1) : fillPattern(pattern, u.kind));
+    cartSlots[slot]->setVisible(true);
+}
+
+void DragShop::sendHome(Shelf::Unit u, Refusal why) {
+    const bool atOnce = why == Refusal::Poor ? profile_.pickableAtOnceWhenPoor : profile_.pickableAtOnceWhenRefused;
+    eng::Sprite* unit = shelf.unit(u);
+    unit->setOpacity(atOnce ? 255 : 254);
+    const int oldZ = CurrZorder;
+    unit->runAction(eng::Sequence::create(eng::MoveTo::create(0.3, shelf.home(u.kind, u.copy)),
+                                          eng::CallFuncN::create([oldZ](eng::Node* n) { n->setLocalZOrder(oldZ); }),
+                                          eng::FadeIn::create(0),
+                                          eng::CallFunc::create([this, u, why] { landedHome(u, why); })));
+}
+
+void DragShop::landedHome(Shelf::Unit u, Refusal why) {
+    if (profile_.handRestartsAfterDrop && why == Refusal::OffBag)
+        ShowHand(dropTarget->getPosition(), shelf.homeIn(this, u.kind, 1));
 }

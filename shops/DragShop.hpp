@@ -1,154 +1,40 @@
 #pragma once
 // The shared drag shop: goods on shelves under price tags are dragged into a bag and paid from the wallet at once.
 
-#include <initializer_list>
-#include <string>
 #include <vector>
 
 #include "engine/Label.hpp"
-#include "engine/Layer.hpp"
-#include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
+#include "shell/PlayScene.hpp"
+#include "shops/Shelf.hpp"
+#include "shops/ShopProfile.hpp"
 
-class setting_penal;
-
-// Touch gates a shop tests in one of its handlers.
-enum ShopGate : unsigned {
-    ShopGateNone = 0,
-    ShopGateLoading = 1u << 0,  // isLoadingScreen
-    ShopGateExit = 1u << 1,     // isExitShow
-    ShopGateSetting = 1u << 2,  // isSettingTrue
-};
-
-// A picture the shop places as it is (background, shopkeeper, decoration).
-struct ShopPicture {
-    std::string file;
-    eng::Vec2 position;
-    int z = 0;
-};
-
-// A price tag that differs from the shop's usual one.
-struct ShopTagStyle {
-    int kind = 0;
-    std::string picture;
-    eng::Vec2 labelOffset;  // from the tag's centre
-    float labelRotation = 0;
-    eng::Color3B labelColor{255, 255, 255};
-};
-
-// A kind whose units take another z once all goods stand.
-struct ShopItemZ {
-    int kind = 0;
-    int z = 0;
-};
-
-// Everything one drag shop states about itself; index 0 of the per-kind tables is unused.
-struct ShopProfile {
-    // Positions for a shop with one unit of each kind: kind k stands at homes[k - 1].
-    static std::vector<std::vector<eng::Vec2>> singleCopies(std::initializer_list<eng::Vec2> homes) {
-        std::vector<std::vector<eng::Vec2>> out(1);
-        for (eng::Vec2 h : homes) out.push_back({{}, h});
-        return out;
-    }
-
-    // Level and name.
-    int level = 0;
-    std::string className;
-    std::string screenName;
-    int kindCount = 0;
-    // The Halloween shops add no overlay and leave the modal gates as they find them.
-    bool addOverlay = true;
-    bool clearGatesAtSetup = true;
-
-    // Art.
-    std::vector<ShopPicture> pictures;
-    eng::Vec2 balancePoint{942, 615};
-    std::string tagPicture;
-    std::string tagFont = "tt0144m_.ttf";
-    float tagFontSize = 15;
-    eng::Color3B tagColor{255, 255, 255};
-    std::vector<ShopTagStyle> tagStyles;
-    // printf pattern filled with the kind and the copy (a pattern may use only the kind).
-    std::string itemPattern;
-    std::vector<ShopItemZ> itemZ;
-    // printf pattern filled with the bag number 1 or 2.
-    std::string bagPattern;
-    eng::Vec2 checkoutHome;
-    eng::Vec2 pointerHome;
-    std::string bannerPicture = "cartfull.png";
-    eng::Vec2 bannerSlidePoint{148, 71};
-    float bannerStay = 2;
-
-    // Stock and layout.
-    std::vector<int> copiesPerKind;                     // [k]; a missing entry means 1
-    std::vector<std::vector<eng::Vec2>> itemPositions;  // [k][j], copies from 1
-    std::vector<eng::Vec2> tagPositions;                // [k]
-    eng::Vec2 bagPositions[3];                          // [1] back, [2] front
-    eng::Vec2 dropTargetRise{0, 20};
-    std::vector<eng::Vec2> slotPositions;  // [1..12]; empty for shops without bag slots
-    eng::Vec2 arrowPoint;
-    eng::Vec2 arrowBobPoint;
-
-    // Buy mode.
-    eng::Vec2 dragOffset;
-    eng::Vec2 mouthPoint;
-    eng::Vec2 landingPoint;
-    float jumpHeight = 200;
-    int inBagZ = 11;
-    bool fadeInBag = false;
-
-    // Capacity and start vocal.
-    int capacity = 12;
-    int vocalDieMax = 4;
-    int vocalThreshold = 2;
-    std::string vocalPattern;  // filled with the die
-
-    // Differences.
-    unsigned gatesBegan = ShopGateExit | ShopGateSetting;
-    unsigned gatesMoved = ShopGateNone;
-    unsigned gatesEnded = ShopGateSetting;
-    // A unit sent home is pickable before its flight (true) or only once it lands.
-    bool pickableBeforeFlightWhenPoor = false;
-    bool pickableBeforeFlightWhenRefused = false;
-};
-
-class DragShop : public eng::Layer {
+class DragShop : public PlayScene {
 public:
-    bool init() override;
-    void update(float dt) override;
+    SceneSetup sceneSetup() const override;
+    void prepare() override;
+    bool build() override;
+    void touchBegan(eng::Vec2 point) override;
+    void touchMoved(eng::Vec2 point) override;
+    void touchEnded(eng::Vec2 point) override;
+    void backKey() override;
 
-    virtual void getObjectPostion();
+    // Builds the shelf, the bags, the bag slots and the drop target.
     virtual void CreateObjects();
-    void TouchOn();
-    void TouchOff();
     void ShowArrow(eng::Vec2 point);
     void HideArrow();
     void ShowHand(eng::Vec2 target, eng::Vec2 start);
     void HideHand();
-    void EntrySound() {}
 
     const ShopProfile& profile() const { return profile_; }
+    int kindCount() const { return profile_.shelf.kindCount; }
+    int itemKey(int kind) const { return profile_.level * 100 + kind; }
 
-    setting_penal* settingPanel = nullptr;
-    int kindCount = 0;
-    std::vector<int> copiesPerKind;
-    std::vector<std::vector<eng::Vec2>> itemPositions;
-    std::vector<eng::Vec2> tagPositions;
-    eng::Vec2 bagPositions[3];
-    std::vector<eng::Vec2> slotPositions;
-    std::vector<std::vector<eng::Sprite*>> items;
-    std::vector<eng::Sprite*> priceTags;
-    std::vector<eng::Label*> priceLabels;
+    // The goods and their price tags (items, priceTags, priceLabels).
+    Shelf shelf;
     eng::Sprite* bags[3] = {};
     eng::Sprite* dropTarget = nullptr;
-    std::vector<eng::Sprite*> cartSlots;
-    eng::Sprite* checkoutButton = nullptr;
-    eng::Sprite* checkoutPointer = nullptr;
-    eng::Vec2 checkoutHome;
-    eng::Vec2 pointerHome;
-    eng::Sprite* cartFullBanner = nullptr;
-    eng::Sprite* balanceTag = nullptr;
-    eng::Label* balanceLabel = nullptr;
+    std::vector<eng::Sprite*> cartSlots;  // [1..12] in bag-slot shops
     eng::Sprite* arrowHint = nullptr;
     eng::Sprite* handHint = nullptr;
     int cartCount = 0;
@@ -156,25 +42,58 @@ public:
     int selectedKind = 0;
     int selectedCopy = 0;
 
+    // The furniture.
+    eng::Sprite* checkoutButton = nullptr;
+    eng::Sprite* checkoutPointer = nullptr;
+    eng::Sprite* cartFullBanner = nullptr;
+    eng::Sprite* balanceTag = nullptr;
+    eng::Label* balanceLabel = nullptr;
+
 protected:
     explicit DragShop(ShopProfile profile);
 
-private:
-    void onTouchBegan(eng::Vec2 point);
-    void onTouchMoved(eng::Vec2 point);
-    void onTouchEnded();
-    void onKeyReleased(int code);
-    bool gated(unsigned gates) const;
-    int itemKey(int kind) const;
+    // How a release that buys nothing ends.
+    enum class Refusal { Poor, OffBag, CartFull };
+
+    // The node the shelf hangs under (this layer unless a shop scrolls its goods) and the scale of its points.
+    virtual eng::Node* shelfParent() { return this; }
+    virtual eng::Vec2 shelfScale() const { return {sx, sy}; }
+    // A layer point in the space of the node a unit hangs under.
+    eng::Vec2 inUnitSpace(const eng::Sprite* unit, eng::Vec2 layerPoint) const;
+
+    // The steps of a purchase; a shop that departs overrides one and calls the base for the shared part.
+    // Takes the first pickable unit under the point (layer space); false when there is none.
+    virtual bool pick(eng::Vec2 point);
+    // The carried unit follows the finger.
+    virtual void carry(eng::Vec2 point);
+    // The carried unit is let go: a purchase or a refusal.
+    virtual void drop();
+    // Whether the carried unit is over the cart.
+    virtual bool overCart(eng::Sprite* unit) const;
+    // The purchase is booked and the unit flies into the bag.
+    virtual void purchase(Shelf::Unit unit);
+    // The unit flies back to its place.
+    virtual void sendHome(Shelf::Unit unit, Refusal why);
+    // Deferred ends of the flights, acting on their own unit and purchase.
+    virtual void landedHome(Shelf::Unit unit, Refusal why);
+    virtual void landedInBag(Shelf::Unit unit, int slot);
+
+    // The furniture's steps.
+    void buildBalance();
+    void buildCheckout();
+    void buildBanner();
     void slideCheckoutIn();
+    bool checkoutTapped(eng::Vec2 point);
     void showCartFull();
-    void buy(eng::Sprite* unit, int kind);
-    void sendHome(eng::Sprite* unit, int kind, int copy, bool pickableAtOnce);
-    eng::Sprite* makeSprite(const std::string& file, eng::Vec2 designPoint);
+    void showBalance();
+    void startVocal();
+
+private:
+    void buildHints();
+    void countCart();
+    eng::Vec2 arrowPlace(eng::Vec2 designPoint) const;
+    void playPut(int times);
 
     ShopProfile profile_;
-    float sx = 1, sy = 1;
     bool handHintDone = false;
-    // Set once the checkout button acted: the cart is frozen for the receipt that is on its way.
-    bool leaving = false;
 };

@@ -1,73 +1,45 @@
 #pragma once
-// A headless engine with the game's pictures and prices, a fresh game state, and finger helpers for one scene.
+// The checkout scenes on the scene fixture without the app's launch: level 1 with its prices and no visit open.
+// Each finger phase here is followed by one frame, as a child's touches arrive.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "engine/Engine.hpp"
-#include "engine/Event.hpp"
-#include "engine/Scene.hpp"
 #include "shell/GameState.hpp"
+#include "tests/support/SceneFixture.hpp"
 
-class CheckoutTest : public ::testing::Test {
+class CheckoutTest : public SceneFixture {
 protected:
-    static constexpr const char* kHostActivity = "com/Pellomi/Zendrabix/AppActivity";
+    CheckoutTest() { useBareLaunch(); }
 
+    // A fresh session each time: a test may start over inside a table of cases.
     void SetUp() override {
-        e = eng::Engine::headless(TILLOMAT_ASSETS);
-        eng::installEngine(e.get());
-        host().addClass(kHostActivity);
-        fillItemPrices();
-        emptyAllCarts();
+        SceneFixture::TearDown();
+        SceneFixture::SetUp();
+        launch();
         whichLevel = 1;
-        TotalBalance = 0;
-        CurrShopTotal = 0;
-        TotalCheckoutAmount = 0;
-        AdsCount = 0;
-        isExitShow = isSettingTrue = isLoadingScreen = false;
-        isFromMainScreen = isFromMiniGames = isFromVendingView = isMallView = isHiddenObjectView = false;
-        isCoinScreen = false;
-        eng::director()->eventDispatcher().setEnabled(true);
-    }
-    void TearDown() override {
-        e.reset();
-        eng::installEngine(nullptr);
     }
 
     // Runs the scene and hands back its layer.
     template <class T>
     T* open(eng::Scene* scene) {
-        EXPECT_NE(scene, nullptr);
-        eng::director()->runWithScene(scene);
-        frames(1);
-        return dynamic_cast<T*>(scene->getChildren().at(0));
-    }
-    std::string sceneName() const {
-        auto* s = eng::director()->getRunningScene();
-        return s ? s->sceneClassName() : "";
+        start(scene);
+        return layer<T>();
     }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) eng::director()->step(1.0f / 60);
+        for (int i = 0; i < n; ++i) frame();
     }
-    void seconds(double s) { eng::director()->advance(s); }
-
-    void touch(eng::EventDispatcher::Phase phase, eng::Vec2 p) {
-        if (phase == eng::EventDispatcher::Phase::Began)
-            finger = std::make_unique<eng::Touch>(1, p);
-        else if (finger)
-            finger->moveTo(p);
-        if (!finger) return;
-        eng::director()->eventDispatcher().dispatchTouches(eng::director()->inputScene(), phase, {finger.get()});
-        frames(1);
+    void seconds(double s) { wait(s); }
+    void down(eng::Vec2 p) {
+        SceneFixture::down(p.x, p.y);
+        frame();
     }
-    void down(eng::Vec2 p) { touch(eng::EventDispatcher::Phase::Began, p); }
-    void move(eng::Vec2 p) { touch(eng::EventDispatcher::Phase::Moved, p); }
-    void up(eng::Vec2 p) { touch(eng::EventDispatcher::Phase::Ended, p); }
+    void move(eng::Vec2 p) {
+        SceneFixture::move(p.x, p.y);
+        frame();
+    }
+    void up(eng::Vec2 p) {
+        SceneFixture::up(p.x, p.y);
+        frame();
+    }
     void tap(eng::Vec2 p) {
         down(p);
         up(p);
@@ -79,21 +51,7 @@ protected:
         up(to);
     }
     void backKey() {
-        eng::director()->eventDispatcher().dispatchKey(eng::director()->inputScene(), eng::KeyCode::BACK, false);
-        frames(1);
+        SceneFixture::backKey();
+        frame();
     }
-
-    eng::RecordingAudio& audio() { return static_cast<eng::RecordingAudio&>(*e->audio); }
-    eng::RecordingHost& host() { return static_cast<eng::RecordingHost&>(*e->host); }
-    bool played(const std::string& file) {
-        auto& r = audio().records;
-        return std::any_of(r.begin(), r.end(), [&](auto& x) { return x.op == "effect" && x.file == file; });
-    }
-    int hostCalls(const std::string& method) {
-        return static_cast<int>(
-            std::count_if(host().calls.begin(), host().calls.end(), [&](auto& c) { return c.method == method; }));
-    }
-
-    std::unique_ptr<eng::Engine> e;
-    std::unique_ptr<eng::Touch> finger;
 };

@@ -25,7 +25,7 @@ protected:
         TotalBalance = 100 - bill;
         CurrShopTotal = bill;
         TotalCheckoutAmount = bill;
-        AndroidJniPackage = kHostActivity;
+        AndroidJniPackage = HostClass;
         pay = open<PayBillView>(PayBillView::createScene());
         return pay;
     }

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "checkout/CashierView.hpp"
-#include "shell/ShopCatalogue.hpp"
 #include "shell/GameState.hpp"
+#include "shell/ShopCatalogue.hpp"
 #include "shops/BabyShop.hpp"
-#include "tests/shops/ShopTrip.hpp"
+#include "tests/support/SceneFixture.hpp"
 
 namespace {
 
@@ -15,18 +15,23 @@ int price(int kind) { return itemPrice[100 + kind]; }
 // Row i's delete icon on the screen.
 eng::Vec2 deletePoint(int row) { return {(row < 6 ? 260.f : 764.f) - 230 + 30, 552.f - 80 * (row % 6)}; }
 
-std::string tap(eng::Vec2 p) { return "tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; }
+std::string tapLine(eng::Vec2 p) { return "tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; }
 
 const std::string kCheckout = "tap 841 75\n";
 const std::string kAdd = "tap 173 75\n";
 
-// Buys the kinds in BabyShop and opens the receipt.
-CashierView* openReceipt(ShopTrip& trip, std::initializer_list<int> kinds) {
-    std::string script;
-    for (int k : kinds) script += ShopTrip::dragKind(k, ShopTrip::BagX, ShopTrip::BagY) + "wait 0.1\n";
-    trip.run(script + "wait 1.2\ntap 837 50\nwait 1.2");
-    return trip.receipt();
-}
+const ShopProfile baby = BabyShop::makeProfile();
+
+class Receipt : public SceneFixture {
+protected:
+    // Buys the kinds in BabyShop and opens the receipt.
+    CashierView* openReceipt(std::initializer_list<int> kinds) {
+        std::string script;
+        for (int k : kinds) script += dragLine(baby, k, bagPoint(baby)) + "wait 0.1\n";
+        run(script + "wait 1.2\ntap 837 50\nwait 1.2");
+        return layer<CashierView>();
+    }
+};
 
 std::vector<std::string> labelsOf(eng::Node* panel) {
     std::vector<std::string> out;
@@ -37,9 +42,10 @@ std::vector<std::string> labelsOf(eng::Node* panel) {
 
 }  // namespace
 
-TEST(Receipt, ListsTheCartInSlotsWithTotals) {
-    ShopTrip trip(1000);
-    CashierView* receipt = openReceipt(trip, {25, 3, 14, 1, 9, 16, 20});
+TEST_F(Receipt, ListsTheCartInSlotsWithTotals) {
+    freshSession();
+    enterShop(1000);
+    CashierView* receipt = openReceipt({25, 3, 14, 1, 9, 16, 20});
     ASSERT_NE(receipt, nullptr);
     ASSERT_EQ(receipt->rowCount, 7);
     EXPECT_EQ(receipt->listedKinds, (std::vector<int>{1, 3, 9, 14, 16, 20, 25}));
@@ -55,24 +61,25 @@ TEST(Receipt, ListsTheCartInSlotsWithTotals) {
               (std::vector<std::string>{"Light blue frock", "$65 X 1 Qty.  =  ", "65$"}));
 }
 
-TEST(Receipt, DeletingRowsRefundsAndSavesTheWallet) {
-    ShopTrip trip(300);
-    CashierView* receipt = openReceipt(trip, {18, 21, 2});
+TEST_F(Receipt, DeletingRowsRefundsAndSavesTheWallet) {
+    freshSession();
+    enterShop(300);
+    CashierView* receipt = openReceipt({18, 21, 2});
     ASSERT_NE(receipt, nullptr);
     ASSERT_EQ(receipt->rowCount, 3);
     // Rows by kind: 2, 18, 21. Delete kind 18's row (the second).
-    trip.run(tap(deletePoint(1)) + "wait 0.6");
-    receipt = trip.receipt();
+    run(tapLine(deletePoint(1)) + "wait 0.6");
+    receipt = layer<CashierView>();
     ASSERT_NE(receipt, nullptr);
     EXPECT_EQ(receipt->listedKinds, (std::vector<int>{2, 21}));
     EXPECT_EQ(itemQuantity[118], 0);
     EXPECT_EQ(TotalBalance, 300 - price(2) - price(21));
     EXPECT_EQ(TotalBalance + CurrShopTotal, 300);
-    EXPECT_EQ(trip.storedWallet(), 300) << "the saved wallet holds the unpaid cart too";
+    EXPECT_EQ(storedWallet(), 300) << "the saved wallet holds the unpaid cart too";
     EXPECT_EQ(receipt->grandTotal, price(2) + price(21));
 
-    trip.run(tap(deletePoint(0)) + "wait 0.6" + "\n" + tap(deletePoint(0)) + "wait 0.6");
-    receipt = trip.receipt();
+    run(tapLine(deletePoint(0)) + "wait 0.6" + "\n" + tapLine(deletePoint(0)) + "wait 0.6");
+    receipt = layer<CashierView>();
     ASSERT_NE(receipt, nullptr);
     EXPECT_EQ(receipt->rowCount, 0);
     EXPECT_EQ(TotalBalance, 300);
@@ -82,25 +89,26 @@ TEST(Receipt, DeletingRowsRefundsAndSavesTheWallet) {
     EXPECT_EQ(receipt->grandTotalLabel->getString(), "GRAND TOTAL :  0$");
 
     // An empty receipt does not check out, and its add button still leads back to the shop.
-    trip.run(kCheckout + "wait 1.2");
-    EXPECT_EQ(trip.sceneName(), "CashierView");
-    trip.run(kAdd + "wait 1.2");
-    EXPECT_EQ(trip.sceneName(), "BabyShop");
-    EXPECT_EQ(trip.shop()->cartCount, 0);
+    run(kCheckout + "wait 1.2");
+    EXPECT_EQ(sceneName(), "CashierView");
+    run(kAdd + "wait 1.2");
+    EXPECT_EQ(sceneName(), "BabyShop");
+    EXPECT_EQ(layer<BabyShop>()->cartCount, 0);
 }
 
-TEST(Receipt, CheckoutHandsTheTotalToTheTill) {
-    ShopTrip trip(500);
-    CashierView* receipt = openReceipt(trip, {12, 15});
+TEST_F(Receipt, CheckoutHandsTheTotalToTheTill) {
+    freshSession();
+    enterShop(500);
+    CashierView* receipt = openReceipt({12, 15});
     ASSERT_NE(receipt, nullptr);
-    trip.run(kCheckout + "wait 1.2");
+    run(kCheckout + "wait 1.2");
     EXPECT_EQ(TotalCheckoutAmount, price(12) + price(15));
-    EXPECT_EQ(trip.sceneName(), "CounterView");
+    EXPECT_EQ(sceneName(), "CounterView");
     EXPECT_EQ(itemQuantity[112] + itemQuantity[115], 2);
 }
 
 // Regression: a second receipt button pressed during the first one's bounce used to act as well.
-TEST(Receipt, OnlyTheFirstButtonPressedActs) {
+TEST_F(Receipt, OnlyTheFirstButtonPressedActs) {
     struct Case {
         const char* name;
         bool oneRow;
@@ -108,18 +116,19 @@ TEST(Receipt, OnlyTheFirstButtonPressedActs) {
         const char* scene;
         int unitsLeft;
     } cases[] = {
-        {"delete after checkout", false, kCheckout + "wait 0.2\n" + tap(deletePoint(0)), "CounterView", 2},
-        {"checkout after deleting the last row", true, tap(deletePoint(0)) + "wait 0.2\n" + kCheckout, "CashierView",
-         0},
-        {"delete twice", false, tap(deletePoint(0)) + "wait 0.1\n" + tap(deletePoint(0)), "CashierView", 1},
-        {"add after delete", false, tap(deletePoint(1)) + "wait 0.1\n" + kAdd, "CashierView", 1},
+        {"delete after checkout", false, kCheckout + "wait 0.2\n" + tapLine(deletePoint(0)), "CounterView", 2},
+        {"checkout after deleting the last row", true, tapLine(deletePoint(0)) + "wait 0.2\n" + kCheckout,
+         "CashierView", 0},
+        {"delete twice", false, tapLine(deletePoint(0)) + "wait 0.1\n" + tapLine(deletePoint(0)), "CashierView", 1},
+        {"add after delete", false, tapLine(deletePoint(1)) + "wait 0.1\n" + kAdd, "CashierView", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ShopTrip trip(400);
-        ASSERT_NE(c.oneRow ? openReceipt(trip, {7}) : openReceipt(trip, {7, 8}), nullptr);
-        trip.run(c.script + "wait 1.5");
-        EXPECT_EQ(trip.sceneName(), c.scene);
+        freshSession();
+        enterShop(400);
+        ASSERT_NE(c.oneRow ? openReceipt({7}) : openReceipt({7, 8}), nullptr);
+        run(c.script + "wait 1.5");
+        EXPECT_EQ(sceneName(), c.scene);
         EXPECT_EQ(itemQuantity[107] + itemQuantity[108], c.unitsLeft);
         EXPECT_EQ(TotalBalance + CurrShopTotal, 400);
         const int cartValue = itemQuantity[107] * price(7) + itemQuantity[108] * price(8);
@@ -132,11 +141,12 @@ TEST(Receipt, OnlyTheFirstButtonPressedActs) {
     }
 }
 
-TEST(Receipt, BackKeyStaysOnTheReceipt) {
-    ShopTrip trip(200);
-    ASSERT_NE(openReceipt(trip, {5}), nullptr);
-    trip.run("key back\nwait 1");
-    EXPECT_EQ(trip.sceneName(), "CashierView");
+TEST_F(Receipt, BackKeyStaysOnTheReceipt) {
+    freshSession();
+    enterShop(200);
+    ASSERT_NE(openReceipt({5}), nullptr);
+    run("key back\nwait 1");
+    EXPECT_EQ(sceneName(), "CashierView");
     EXPECT_FALSE(isExitShow);
 }
 
@@ -196,10 +206,11 @@ eng::Scene* halloweenReceipt() {
     return CashierView::createScene();
 }
 
-TEST(Receipt, OtherShopsShowTheirTitlesAndCutLongNames) {
+TEST_F(Receipt, OtherShopsShowTheirTitlesAndCutLongNames) {
     {
-        ShopTrip trip(100, &iceCreamReceipt);
-        CashierView* receipt = trip.receipt();
+        freshSession();
+        enterShop(100, &iceCreamReceipt);
+        CashierView* receipt = layer<CashierView>();
         ASSERT_NE(receipt, nullptr);
         const int p = itemPrice[715];
         EXPECT_EQ(labelsOf(receipt->rowPanels[0]),
@@ -209,17 +220,18 @@ TEST(Receipt, OtherShopsShowTheirTitlesAndCutLongNames) {
         EXPECT_EQ(receipt->titleLabel->getScaleX(), 1);
         EXPECT_EQ(receipt->grandTotal, 3 * p);
         // One row holds all three units: deleting it gives all of them back.
-        trip.run(tap(deletePoint(0)) + "wait 0.6");
-        ASSERT_NE(trip.receipt(), nullptr);
-        EXPECT_EQ(trip.receipt()->rowCount, 0);
+        run(tapLine(deletePoint(0)) + "wait 0.6");
+        ASSERT_NE(layer<CashierView>(), nullptr);
+        EXPECT_EQ(layer<CashierView>()->rowCount, 0);
         EXPECT_EQ(itemQuantity[715], 0);
         EXPECT_EQ(TotalBalance, 100);
         EXPECT_EQ(CurrShopTotal, 0);
-        EXPECT_EQ(trip.storedWallet(), 100);
+        EXPECT_EQ(storedWallet(), 100);
     }
     {
-        ShopTrip trip(100, &halloweenReceipt);
-        CashierView* receipt = trip.receipt();
+        freshSession();
+        enterShop(100, &halloweenReceipt);
+        CashierView* receipt = layer<CashierView>();
         ASSERT_NE(receipt, nullptr);
         EXPECT_EQ(receipt->titleLabel->getString(), "HalloweenPropShop ");
         EXPECT_FLOAT_EQ(receipt->titleLabel->getScaleX(), 0.9f);

@@ -194,6 +194,9 @@ TEST_F(TillTest, AWrongConfirmationClearsTheDisplayAndShowsTheWrongNote) {
         drag(kScanSpot, kBag);
         seconds(1.5);
         EXPECT_EQ(till->baggedTotal, 0);
+        if (std::string(c.typed) == "12") {
+            EXPECT_EQ(marker(), c.units == 1 ? kLastKey : kNextKey) << "the red marker stays on the right key";
+        }
 
         // The right digits send the board away and the right key goes on.
         type("12");

@@ -347,3 +347,20 @@ TEST_F(SemanticsTest, RotatedBoxesTurnClockwiseAboutTheAnchor) {
         EXPECT_NEAR(b.getMaxY(), 200 + r.expected.getMaxY(), 1e-3);
     }
 }
+
+TEST_F(EngineTest, AChangeAskedForCountsUntilItsFadeEndsAndReplacingNowEndsItAtOnce) {
+    auto* d = eng::director();
+    auto* next = eng::Scene::create();
+    d->replaceScene(eng::TransitionFade::create(0.5f, next));
+    EXPECT_TRUE(d->isSceneChangePending());
+    EXPECT_TRUE(d->isChangingScene());
+    EXPECT_FALSE(d->isInTransition());
+    frames(1);
+    EXPECT_FALSE(d->isSceneChangePending());
+    EXPECT_TRUE(d->isChangingScene());
+    auto* third = eng::Scene::create();
+    d->replaceSceneNow(third);
+    EXPECT_FALSE(d->isChangingScene());
+    EXPECT_EQ(d->inputScene(), third);
+    EXPECT_EQ(d->getRunningScene(), third);
+}

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "tests/menus/MenuGame.hpp"
 #include "tests/support/Play.hpp"
 
 using namespace testing_support;

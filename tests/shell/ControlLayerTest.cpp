@@ -4,7 +4,6 @@
 #include <functional>
 #include <ostream>
 
-#include "ShellHarness.hpp"
 #include "ShellTestScenes.hpp"
 #include "engine/Engine.hpp"
 #include "shell/ExitPopoupView.hpp"
@@ -23,7 +22,7 @@ struct GateRow {
 
 void PrintTo(const GateRow& row, std::ostream* os) { *os << row.name; }
 
-class BackKeyGate : public ShellPlay, public ::testing::WithParamInterface<GateRow> {};
+class BackKeyGate : public ShellLayersTest, public ::testing::WithParamInterface<GateRow> {};
 
 TEST_P(BackKeyGate, OpensTheExitPopupOnlyWhenNoGateIsSet) {
     start(TestShop::createScene());
@@ -56,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GateRow{"OverCoinsPopup", [](setting_penal* p) { p->InSufficientCoinShow(); }, 1}),
     [](const ::testing::TestParamInfo<GateRow>& info) { return std::string(info.param.name); });
 
-class ControlLayerPlay : public ShellPlay {};
+class ControlLayerPlay : public ShellLayersTest {};
 
 TEST_F(ControlLayerPlay, ExitButtonOpensThePopupExceptInMiniGames) {
     for (bool inGame : {false, true}) {
@@ -80,9 +79,9 @@ TEST_F(ControlLayerPlay, MoreGamesButtonStandsWhereTheSceneHandsIt) {
             isFromMiniGames = inGame;
             start(TestShop::createScene());
             if (at.x != 960) findNode<TestShop>(sceneLayer())->settingPanel->setMoreGamesSpot(at);
-            int before = countHostCalls("showMore");
+            int before = hostCalls("showMore");
             tap(at.x, at.y);
-            EXPECT_EQ(countHostCalls("showMore"), before + 1);
+            EXPECT_EQ(hostCalls("showMore"), before + 1);
             EXPECT_EQ(countNodes<ExitPopoupView>(sceneLayer()), 0);
         }
     }
@@ -137,7 +136,7 @@ TEST_F(ControlLayerPlay, BackKeyOrExitButtonDuringTheFadeToTheShopLeavesTheShopP
     EXPECT_TRUE(isExitShow);
 }
 
-class RewardedVideo : public ShellPlay, public ::testing::WithParamInterface<bool> {};
+class RewardedVideo : public ShellLayersTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(RewardedVideo, PaysFiftyOnlyOnceTheHostAllowsIt) {
     const bool grantedEarly = GetParam();  // the host had already granted a reward before the button
@@ -154,8 +153,8 @@ TEST_P(RewardedVideo, PaysFiftyOnlyOnceTheHostAllowsIt) {
     EXPECT_TRUE(isSettingTrue);
     wait(0.4);
     tap(370, 250);
-    EXPECT_EQ(host().calls.back().classPath, kHostClass);
-    EXPECT_EQ(countHostCalls("ShowRewardedVideo"), 1);
+    EXPECT_EQ(recordingHost().calls.back().classPath, HostClass);
+    EXPECT_EQ(hostCalls("ShowRewardedVideo"), 1);
     EXPECT_FALSE(isSettingTrue);
 
     if (!grantedEarly) {
@@ -211,7 +210,7 @@ TEST_F(ControlLayerPlay, CoinsPopupOpensOnceAndASecondCallWhileClosingCancels) {
     panel->InSufficientCoinShow();  // already open: nothing
     wait(0.1);
     tap(370, 250);  // still scaling in: the video button does not answer yet
-    EXPECT_EQ(countHostCalls("ShowRewardedVideo"), 0);
+    EXPECT_EQ(hostCalls("ShowRewardedVideo"), 0);
     EXPECT_TRUE(isSettingTrue);
     wait(0.3);
     EXPECT_EQ(panel->coinPopup->getScale(), 1.0f);

@@ -3,7 +3,6 @@
 #include <functional>
 #include <ostream>
 
-#include "ShellHarness.hpp"
 #include "ShellTestScenes.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Sprite.hpp"
@@ -27,7 +26,7 @@ struct RouteRow {
 
 void PrintTo(const RouteRow& row, std::ostream* os) { *os << row.name; }
 
-class ExitPopupRoute : public ShellPlay, public ::testing::WithParamInterface<RouteRow> {};
+class ExitPopupRoute : public ShellLayersTest, public ::testing::WithParamInterface<RouteRow> {};
 
 TEST_P(ExitPopupRoute, YesLeadsByTheFlagsAndActsOnce) {
     const RouteRow& row = GetParam();
@@ -42,7 +41,7 @@ TEST_P(ExitPopupRoute, YesLeadsByTheFlagsAndActsOnce) {
     sceneLayer()->addChild(ExitPopoupView::create(), 101);
     wait(0.1);
     EXPECT_TRUE(eng::store().getBoolForKey("rectads"));
-    EXPECT_EQ(countHostCalls("sendLevelEvents", "BtnBack"), 1);
+    EXPECT_EQ(hostCalls("sendLevelEvents", "BtnBack"), 1);
     int stopsBefore = stopAllCount();
 
     tap(kYes.x, kYes.y);
@@ -54,7 +53,7 @@ TEST_P(ExitPopupRoute, YesLeadsByTheFlagsAndActsOnce) {
     EXPECT_EQ(sceneName(), row.scene);
     EXPECT_FALSE(isExitShow);
     EXPECT_FALSE(eng::store().getBoolForKey("rectads"));
-    EXPECT_EQ(countHostCalls("sendLevelEvents", "ExitY"), 1);
+    EXPECT_EQ(hostCalls("sendLevelEvents", "ExitY"), 1);
     EXPECT_EQ(TotalBalance, row.wallet);
     if (row.savedWallet < 0) {
         EXPECT_FALSE(eng::store().hasKey("BOOL_coins"));
@@ -102,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteRow{"FromMenus", [] { isFromMainScreen = true; }, "ChooseLevelScreen", 70, -1, true}),
     [](const ::testing::TestParamInfo<RouteRow>& info) { return std::string(info.param.name); });
 
-class ExitPopupPlay : public ShellPlay {};
+class ExitPopupPlay : public ShellLayersTest {};
 
 TEST_F(ExitPopupPlay, MiniGameBranchDropsTheRoundsCoinsAndClearsItsFlag) {
     isFromMiniGames = true;
@@ -129,7 +128,7 @@ TEST_F(ExitPopupPlay, NoResumesAPausedCountdownOnlyWhenItWasRunning) {
         ASSERT_EQ(game->clock, 28);
         if (helpOpen) {
             game->isHelpPanelOpen = true;
-            game->unschedule("Timer");  // the help panel holds the clock
+            game->countdown->pause();  // the help panel holds the clock
         }
 
         backKey();
@@ -146,7 +145,7 @@ TEST_F(ExitPopupPlay, NoResumesAPausedCountdownOnlyWhenItWasRunning) {
         EXPECT_EQ(game->clock, helpOpen ? 28 : 26);
         EXPECT_EQ(sceneName(), "CountdownGame");
     }
-    EXPECT_EQ(countHostCalls("sendLevelEvents", "ExitN"), 2);
+    EXPECT_EQ(hostCalls("sendLevelEvents", "ExitN"), 2);
 }
 
 TEST_F(ExitPopupPlay, NoOverASceneThatIsNotAGameOnlyCloses) {
@@ -172,13 +171,13 @@ TEST_F(ExitPopupPlay, MoreGamesButtonShowsOnlyWhenTheHostAllowsIt) {
         isExitShow = true;
         sceneLayer()->addChild(ExitPopoupView::create(), 101);
         wait(0.1);
-        int before = countHostCalls("showMore");
+        int before = hostCalls("showMore");
         tap(kMore.x, kMore.y);
         wait(1.1);
-        EXPECT_EQ(countHostCalls("showMore") - before, allowed ? 1 : 0);
+        EXPECT_EQ(hostCalls("showMore") - before, allowed ? 1 : 0);
         EXPECT_TRUE(isExitShow) << "more games leaves the popup up";
     }
-    EXPECT_EQ(countHostCalls("sendLevelEvents", "ExitM"), 1);
+    EXPECT_EQ(hostCalls("sendLevelEvents", "ExitM"), 1);
 }
 
 TEST_F(ExitPopupPlay, BackKeyOnThePopupSilencesAndKeepsIt) {

@@ -6,8 +6,8 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Layer.hpp"
-#include "shell/GameApplication.hpp"
 #include "shell/CoinLedger.hpp"
+#include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
 
 namespace {
@@ -17,8 +17,7 @@ protected:
     void SetUp() override {
         e = eng::Engine::headless();
         eng::installEngine(e.get());
-        TotalBalance = CurrShopTotal = 0;
-        viewScaleY = 0;
+        resetGameState();
     }
     void TearDown() override {
         e.reset();

@@ -4,7 +4,6 @@
 #include <functional>
 #include <ostream>
 
-#include "ShellHarness.hpp"
 #include "ShellTestScenes.hpp"
 #include "engine/Engine.hpp"
 #include "shell/GameState.hpp"
@@ -23,7 +22,7 @@ int countLabelsWithText(eng::Node* root, const std::string& text) {
     return n;
 }
 
-class LevelCompletePlay : public ShellPlay {
+class LevelCompletePlay : public ShellLayersTest {
 protected:
     CountdownGame* playRoundToTheEnd(int coinsWon) {
         start(CountdownGame::createScene());
@@ -43,14 +42,14 @@ TEST_F(LevelCompletePlay, PaysTheRoundIntoTheWalletAndAdvertsEverySecondPopup) {
     EXPECT_EQ(coinpoints, 0);
     EXPECT_EQ(eng::store().getIntegerForKey("BOOL_coins"), 65);
     EXPECT_EQ(AdsCount, 1);
-    EXPECT_EQ(countHostCalls("sendLevelEvents", "ComPopShow"), 1);
+    EXPECT_EQ(hostCalls("sendLevelEvents", "ComPopShow"), 1);
     EXPECT_EQ(game->completePopup->coinsLabel->getString(), "YOU HAVE COLLECTED 25 COINS");
     EXPECT_EQ(countLabelsWithText(game, "TIME'S UP!"), 1);
 
     tap(kPlayOther.x, kPlayOther.y);  // still opening: ignored
     wait(0.6);
     EXPECT_EQ(sceneName(), "CountdownGame");
-    EXPECT_EQ(countHostCalls("showInterstitial"), 0) << "the first popup brings no advert";
+    EXPECT_EQ(hostCalls("showInterstitial"), 0) << "the first popup brings no advert";
 
     game->completePopup->CompletePopupFunc();  // a round ends once
     EXPECT_EQ(AdsCount, 1);
@@ -60,10 +59,10 @@ TEST_F(LevelCompletePlay, PaysTheRoundIntoTheWalletAndAdvertsEverySecondPopup) {
     EXPECT_EQ(TotalBalance, 70);
     EXPECT_EQ(AdsCount, 2);
     wait(0.4);
-    EXPECT_EQ(countHostCalls("showInterstitial"), 0) << "the advert waits for the popup to open";
+    EXPECT_EQ(hostCalls("showInterstitial"), 0) << "the advert waits for the popup to open";
     wait(0.15);
-    EXPECT_EQ(countHostCalls("showInterstitial"), 1);
-    EXPECT_EQ(host().calls.back().classPath, kHostClass);
+    EXPECT_EQ(hostCalls("showInterstitial"), 1);
+    EXPECT_EQ(recordingHost().calls.back().classPath, HostClass);
 }
 
 TEST_F(LevelCompletePlay, UnknownEndReasonShowsAnEmptyTitleAndStillPays) {

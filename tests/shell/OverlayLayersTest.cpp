@@ -1,6 +1,5 @@
 // The hint overlay's parking and timing, the particle layer's bursts, the inert overlay and the layout canvas.
 
-#include "ShellHarness.hpp"
 #include "ShellTestScenes.hpp"
 #include "engine/Engine.hpp"
 #include "engine/ParticleSystem.hpp"
@@ -16,7 +15,7 @@ using namespace shell_test;
 
 namespace {
 
-class OverlayPlay : public ShellPlay {};
+class OverlayPlay : public ShellLayersTest {};
 
 // Within the few points a moving hint covers in a couple of frames.
 void expectNear(eng::Vec2 actual, eng::Vec2 expected) {
@@ -132,10 +131,10 @@ TEST_F(OverlayPlay, LayoutCanvasMarksToolsPansAndZooms) {
     EXPECT_EQ(canvas->toolIcons[3]->getScale(), 0.65f);
     EXPECT_EQ(canvas->toolIcons[1]->getScale(), 0.5f);
 
-    driver_->touchDown({500, 300});
+    down(500, 300);
     wait(1.0 / 60);
-    driver_->touchMove({540, 280});
-    driver_->touchUp({540, 280});
+    move(540, 280);
+    up(540, 280);
     EXPECT_EQ(canvas->canvas->getPosition(), eng::Vec2(40, -20));
 
     backKey();

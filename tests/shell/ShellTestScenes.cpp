@@ -35,49 +35,43 @@ bool TestShop::init() {
     return true;
 }
 
-eng::Scene* CountdownGame::createScene() {
-    auto* layer = eng::createLayer<CountdownGame>();
-    return layer ? eng::sceneWith(layer) : nullptr;
+eng::Scene* CountdownGame::createScene() { return game::layerScene<CountdownGame>(); }
+
+SceneSetup CountdownGame::sceneSetup() const {
+    SceneSetup s;
+    s.className = "CountdownGame";
+    s.steps = {SetupStep::KeyListener, SetupStep::ControlLayer, SetupStep::ClearGates, SetupStep::LevelComplete};
+    s.controlZ = 50;
+    return s;
 }
 
-bool CountdownGame::init() {
-    setClassName("CountdownGame");
+void CountdownGame::prepare() {
     WhichMiniGameSelected = 4;
     isFromMiniGames = true;
-    isSettingTrue = false;
-    isExitShow = false;
-    settingPanel = setting_penal::create();
-    addChild(settingPanel, 50);
-    completePopup = LevelCompletePopUp::create();
-    addChild(completePopup, 99);
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int code, eng::Event*) {
-        if (code == BackKeyCode) openExitPopup();
-    };
-    addEventListener(keys);
+}
+
+bool CountdownGame::build() {
+    countdown = Countdown::create(clock, [this](int left) {
+        clock = left;
+        if (left > 0) return;
+        GameType = 2;
+        completePopup->CompletePopupFunc();
+    });
+    countdown->setTickSoundBelow(0);
+    addChild(countdown);
     return true;
 }
 
 void CountdownGame::startCountdown() {
-    isTimerStarted = true;
-    schedule([this](float dt) { Timer(dt); }, 1.0f, "Timer");
-}
-
-void CountdownGame::Timer(float) {
-    if (--clock > 0) return;
-    unschedule("Timer");
-    GameType = 2;
-    completePopup->CompletePopupFunc();
+    countdown->setSecondsLeft(clock);
+    countdown->start();
 }
 
 void CountdownGame::openExitPopup() {
     if (isExitShow) return;
-    if (isTimerStarted && !isHelpPanelOpen) unschedule("Timer");
-    isExitShow = true;
-    addChild(ExitPopoupView::create([this] {
-                 if (isTimerStarted && !isHelpPanelOpen) schedule([this](float dt) { Timer(dt); }, 1.0f, "Timer");
-             }),
-             101);
+    // Only a running clock stands still behind the popup; the help panel holds it already.
+    if (!isHelpPanelOpen) countdown->pause();
+    PlayScene::openExitPopup(this, 101, countdown->resumeHook([this] { return !isHelpPanelOpen; }));
 }
 
 }  // namespace shell_test

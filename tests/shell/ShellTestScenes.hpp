@@ -5,11 +5,23 @@
 #include "engine/Label.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
+#include "shell/Countdown.hpp"
+#include "shell/PlayScene.hpp"
+#include "tests/support/SceneFixture.hpp"
 
 class setting_penal;
 class LevelCompletePopUp;
 
 namespace shell_test {
+
+// Shell layers played without the app's launch, on a store the launch has not written.
+class ShellLayersTest : public SceneFixture {
+protected:
+    ShellLayersTest() {
+        useBareLaunch();
+        useSeed(7);
+    }
+};
 
 class TestShop : public eng::Layer {
 public:
@@ -19,18 +31,20 @@ public:
     eng::Label* balanceLabel = nullptr;
 };
 
-class CountdownGame : public eng::Layer {
+// A timed game on the kit: its countdown pauses behind the exit popup and resumes through the hook it hands.
+class CountdownGame : public PlayScene {
 public:
     static eng::Scene* createScene();
-    bool init() override;
+    SceneSetup sceneSetup() const override;
+    void prepare() override;
+    bool build() override;
+    void backKey() override { openExitPopup(); }
     void startCountdown();
-    void Timer(float);
     void openExitPopup();
 
-    setting_penal* settingPanel = nullptr;
-    LevelCompletePopUp* completePopup = nullptr;
-    bool isTimerStarted = false;
+    Countdown* countdown = nullptr;
     bool isHelpPanelOpen = false;
+    // The seconds left, as the game shows them.
     int clock = 30;
 };
 

@@ -1,7 +1,6 @@
 // Toolkit behaviours the mall and hidden-objects scenes rely on: a press that starts mid-press, and the
 // sprite-table check that skips position 0.
 
-#include "ShellHarness.hpp"
 #include "ShellTestScenes.hpp"
 #include "engine/Sprite.hpp"
 #include "shell/Toolkit.hpp"
@@ -10,7 +9,7 @@ using namespace shell_test;
 
 namespace {
 
-class ToolkitPlay : public ShellPlay {};
+class ToolkitPlay : public ShellLayersTest {};
 
 TEST_F(ToolkitPlay, ScaleInOutReturnsToTheScalesItFoundEvenMidPress) {
     auto* layer = eng::Layer::create();

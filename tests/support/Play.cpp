@@ -38,8 +38,8 @@ PlayResult play(const std::string& script, const std::string& storePath, unsigne
     std::string base = (dir / ("run" + std::to_string(++counter))).string();
     std::ofstream(base + ".script") << script;
     // Arguments are passed directly to the child, never through a shell.
-    std::vector<std::string> args = {TILLOMAT_BIN,    "--headless", "--script", base + ".script", "--store", store,
-                                     "--seed",        std::to_string(seed), "--assets", TILLOMAT_ASSETS};
+    std::vector<std::string> args = {TILLOMAT_BIN, "--headless",         "--script", base + ".script", "--store", store,
+                                     "--seed",     std::to_string(seed), "--assets", TILLOMAT_ASSETS};
     for (auto& a : extraArgs) args.push_back(a);
     PlayResult r;
     pid_t pid = ::fork();
@@ -75,16 +75,21 @@ std::string jsonField(const std::string& json, const std::string& key) {
     for (; e < json.size(); ++e) {
         char c = json[e];
         if (inStr) {
-            if (c == '\\') ++e;
-            else if (c == '"') inStr = false;
+            if (c == '\\')
+                ++e;
+            else if (c == '"')
+                inStr = false;
             continue;
         }
-        if (c == '"') inStr = true;
-        else if (c == '{' || c == '[') ++depth;
+        if (c == '"')
+            inStr = true;
+        else if (c == '{' || c == '[')
+            ++depth;
         else if (c == '}' || c == ']') {
             if (depth == 0) break;
             --depth;
-        } else if (c == ',' && depth == 0) break;
+        } else if (c == ',' && depth == 0)
+            break;
     }
     return json.substr(p, e - p);
 }
@@ -109,6 +114,27 @@ std::string jsonString(const std::string& json, const std::string& key) {
     std::string v = jsonField(json, key);
     if (v.size() >= 2 && v.front() == '"') return v.substr(1, v.size() - 2);
     return v;
+}
+
+int countCalls(const std::string& hostJson, const std::string& method) {
+    int n = 0;
+    std::string needle = "\"method\":\"" + method + "\"";
+    for (size_t at = hostJson.find(needle); at != std::string::npos; at = hostJson.find(needle, at + 1)) ++n;
+    return n;
+}
+
+std::vector<Point> centres(const std::string& findJson) {
+    std::vector<Point> out;
+    std::istringstream in(findJson);
+    char c;
+    while (in >> c) {
+        if (c != '[') continue;
+        Point p;
+        char comma, close;
+        if (in.peek() == '[') continue;
+        if (in >> p.x >> comma >> p.y >> close) out.push_back(p);
+    }
+    return out;
 }
 
 }  // namespace testing_support

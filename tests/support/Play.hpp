@@ -26,5 +26,12 @@ int jsonInt(const std::string& json, const std::string& key, int def = -99999);
 bool jsonBool(const std::string& json, const std::string& key);
 std::string jsonString(const std::string& json, const std::string& key);
 bool jsonHas(const std::string& json, const std::string& key);
+// Host calls of that method in a "host" answer.
+int countCalls(const std::string& hostJson, const std::string& method);
+// Every centre that "find" gives for a picture, in design points.
+struct Point {
+    float x = 0, y = 0;
+};
+std::vector<Point> centres(const std::string& findJson);
 
 }  // namespace testing_support

@@ -16,11 +16,22 @@ void SceneFixture::SetUp() {
     storePath = testing_support::freshStorePath(
         std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "." +
         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    startSession();
+}
+
+void SceneFixture::relaunch() {
+    endSession();
+    resetGameState();
+    startSession();
+    launch();
+}
+
+void SceneFixture::startSession() {
     desktop::Options o;
     o.headless = true;
     o.store = storePath;
     o.assets = TILLOMAT_ASSETS;
-    o.seed = 7;
+    o.seed = seed_;
     session_ = std::make_unique<desktop::GameRun>(o, false);
     eng::Driver::Hooks hooks = session_->driverHooks();
     hooks.launch = [this] {
@@ -29,11 +40,17 @@ void SceneFixture::SetUp() {
         else
             session_->launch();
     };
-    driver_ = std::make_unique<eng::Driver>(session_->engine(), session_->recordingAudio(),
-                                            session_->recordingHost(), hooks);
+    driver_ =
+        std::make_unique<eng::Driver>(session_->engine(), session_->recordingAudio(), session_->recordingHost(), hooks);
 }
 
 void SceneFixture::TearDown() {
+    endSession();
+    resetGameState();
+}
+
+void SceneFixture::endSession() {
+    if (!driver_) return;
     // The driver frees its own touch only at the end of a script run.
     std::istringstream none;
     std::ostringstream out, err;
@@ -41,7 +58,6 @@ void SceneFixture::TearDown() {
     driver_.reset();
     fingers_.clear();
     session_.reset();
-    resetGameState();
 }
 
 void SceneFixture::bareLaunch() {
@@ -52,7 +68,36 @@ void SceneFixture::bareLaunch() {
     AndroidJniPackage = std::string(eng::HOST_PACKAGE) + "/AppActivity";
 }
 
+void SceneFixture::enter(const std::string& className, float fade) {
+    launch();
+    game::replaceScene(className, fade);
+    wait(fade + 0.05);
+}
+
+void SceneFixture::start(eng::Scene* scene) {
+    launch();
+    ASSERT_NE(scene, nullptr);
+    if (eng::director()->inputScene())
+        eng::director()->replaceSceneNow(scene);
+    else
+        eng::director()->runWithScene(scene);
+    frame();
+}
+
 void SceneFixture::beforeLaunch(const std::string& lines) { run(lines); }
+
+void SceneFixture::beforeLaunch(const std::vector<std::string>& prefs) {
+    std::string lines;
+    for (const auto& p : prefs) lines += "pref " + p + "\n";
+    run(lines);
+}
+
+void SceneFixture::freshSession() {
+    endSession();
+    resetGameState();
+    storePath = testing_support::freshStorePath(storePath.substr(storePath.find_last_of('/') + 1) + "+");
+    startSession();
+}
 
 void SceneFixture::launch() { driver_->ensureLaunched(); }
 
@@ -111,21 +156,29 @@ void SceneFixture::cancel(int id) {
     fingers_.erase(id);
 }
 
+int SceneFixture::freeFinger() const {
+    int id = 0;
+    while (fingers_.count(id)) ++id;
+    return id;
+}
+
 void SceneFixture::tap(float x, float y) {
-    down(x, y);
+    const int id = freeFinger();
+    down(x, y, id);
     frame();
-    up(x, y);
+    up(x, y, id);
 }
 
 void SceneFixture::drag(eng::Vec2 from, eng::Vec2 to, float seconds) {
+    const int id = freeFinger();
     const int n = std::max(1, static_cast<int>(seconds * 60 + 0.5f));
-    down(from.x, from.y);
+    down(from.x, from.y, id);
     for (int i = 1; i <= n; ++i) {
         frame();
         const eng::Vec2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(n));
-        move(p.x, p.y);
+        move(p.x, p.y, id);
     }
-    up(to.x, to.y);
+    up(to.x, to.y, id);
 }
 
 void SceneFixture::wait(double seconds) {
@@ -188,15 +241,37 @@ void SceneFixture::startVisit(int wallet) {
     CurrShopTotal = 0;
     TotalCheckoutAmount = 0;
     isExitShow = isSettingTrue = isLoadingScreen = false;
+    isCoinScreen = isFromMiniGames = isFromVendingView = isFromMainScreen = false;
     CoinLedger::save();
 }
 
-eng::Vec2 SceneFixture::homeOf(const ShopProfile& shop, int kind, int copy) { return shop.itemPositions[kind][copy]; }
+void SceneFixture::enterShop(int wallet, const std::string& className) {
+    startVisit(wallet);
+    game::replaceScene(className, 0);
+    wait(1.1);
+}
+
+void SceneFixture::enterShop(int wallet, eng::Scene* (*maker)()) {
+    startVisit(wallet);
+    game::replaceScene(maker(), 0);
+    wait(1.1);
+}
+
+eng::Vec2 SceneFixture::homeOf(const ShopProfile& shop, int kind, int copy) { return shop.shelf.itemPositions[kind][copy]; }
 
 eng::Vec2 SceneFixture::bagPoint(const ShopProfile& shop) { return shop.bagPositions[1] + shop.dropTargetRise; }
 
 void SceneFixture::dragUnit(const ShopProfile& shop, int kind, eng::Vec2 to, int copy, float seconds) {
-    drag(homeOf(shop, kind, copy), to, seconds);
+    // The shop holds the unit above the finger by its drag offset: the unit, not the finger, arrives at `to`.
+    drag(homeOf(shop, kind, copy), to - shop.dragOffset, seconds);
+}
+
+std::string SceneFixture::dragLine(const ShopProfile& shop, int kind, eng::Vec2 to, float seconds, int copy) {
+    const eng::Vec2 from = homeOf(shop, kind, copy);
+    to = to - shop.dragOffset;
+    std::ostringstream s;
+    s << "drag " << from.x << ' ' << from.y << ' ' << to.x << ' ' << to.y << ' ' << seconds << '\n';
+    return s.str();
 }
 
 void SceneFixture::buy(const ShopProfile& shop, int kind, int copy) {

@@ -1,0 +1,122 @@
+#pragma once
+// What one drag shop states about itself: its level and set-up, art, shelf, furniture, bag, flight, sounds,
+// z orders and the few ways it departs from the common pattern, all in design points.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Types.hpp"
+#include "shell/GameState.hpp"
+#include "shell/PlayScene.hpp"
+#include "shops/Shelf.hpp"
+
+// A picture the shop places as it is (background, shopkeeper, decoration).
+struct ShopPicture {
+    std::string file;
+    eng::Vec2 position;
+    int z = 0;
+};
+
+// The shop's furniture: the control layer, the balance tag, the checkout button and its pointer, the cart-full
+// banner and the start vocal.
+struct ShopFurniture {
+    int controlZ = 100;
+    // Where the control layer's more-games button stands; none keeps the button's own place.
+    std::optional<eng::Vec2> moreGamesSpot;
+    eng::Vec2 balancePoint{942, 615};
+    // The balance tag is added before the hints of its z, which then draw over it.
+    bool balanceUnderHints = false;
+    eng::Vec2 checkoutHome;
+    eng::Vec2 pointerHome;
+    int checkoutZ = MaxZOrder + 10;
+    std::string checkoutSound = "pop_13.mp3";
+    std::string bannerPicture = "cartfull.png";
+    eng::Vec2 bannerSlidePoint{148, 71};
+    float bannerStay = 2;
+    int bannerZ = MaxZOrder;
+    std::string cartFullVoice = "oops-cart-is-full.mp3";
+    // The die is uniform in [1, vocalDieMax]; a die at most the threshold plays the vocal (filled with the die).
+    int vocalDieMax = 4;
+    int vocalThreshold = 2;
+    std::string vocalPattern;
+};
+
+// How many times "put" sounds as a release ends each way.
+struct ShopPutSounds {
+    std::string file = "put.mp3";
+    int purchase = 1;
+    int poor = 1;    // on the bag with room, too few coins
+    int offBag = 1;  // dropped off the bag, cart not full
+    int cartFull = 1;
+};
+
+struct ShopProfile {
+    // Level and name; the set-up steps of the scene kit in the shop's order.
+    int level = 0;
+    std::string className;
+    std::string screenName;
+    std::vector<SetupStep> steps = standardSteps();
+    unsigned clearedGates = GateExit | GateSetting;
+
+    // Art: pictures first, then the goods.
+    std::vector<ShopPicture> pictures;
+    ShelfPlan shelf;
+    // printf pattern filled with the bag number 1 or 2.
+    std::string bagPattern = "SpiceView_bag_%d.png";
+    ShopFurniture furniture;
+
+    // Layout.
+    eng::Vec2 bagPositions[3];  // [1] back, [2] front
+    eng::Vec2 dropTargetRise{0, 20};
+    std::vector<eng::Vec2> slotPositions;  // [1..12]; empty for shops without bag slots
+    // A filled slot's picture, filled with the kind; empty: the shelf's first copy of the kind.
+    std::string slotPattern;
+    // The arrow is placed at arrowPoint and bobs 20 points around arrowBobPoint; with arrowFromBag both x are
+    // offsets from bag 1's x at the moment of the pick.
+    eng::Vec2 arrowPoint;
+    eng::Vec2 arrowBobPoint;
+    bool arrowFromBag = false;
+
+    // Buy mode and flight.
+    eng::Vec2 dragOffset;
+    eng::Vec2 mouthPoint;
+    eng::Vec2 landingPoint;
+    float jumpHeight = 200;
+    int inBagZ = 11;
+    bool fadeInBag = false;
+    int capacity = 12;
+
+    // Z orders and sounds.
+    int dragZ = MaxZOrder;
+    int hintZ = MaxZOrder + 5;
+    int bagZ = 6;
+    int frontBagZ = 20;
+    int slotZ = 6;
+    int dropTargetZ = -10;
+    std::string pickSound = "tool_pick_up.mp3";
+    ShopPutSounds puts;
+
+    // Differences.
+    TouchGates gates{GateExit | GateSetting, GateNone, GateSetting};
+    // A unit sent home is pickable (255) before its flight, or only once it lands.
+    bool pickableAtOnceWhenPoor = false;
+    bool pickableAtOnceWhenRefused = false;
+    // The hand hint starts again from a unit dropped off the bag once it is home.
+    bool handRestartsAfterDrop = false;
+    // The shop's own back key stops every sound and its timers (the control layer opens the exit popup).
+    bool backKeyStopsSounds = true;
+
+    // The set-up order most shops follow.
+    static std::vector<SetupStep> standardSteps();
+    // The twelve bag-slot points in bag 1's own space, index 0 unused.
+    static std::vector<eng::Vec2> bagSlotPoints();
+    // The ways of the bag-slot shops built like the toy shop.
+    static void slotShopWays(ShopProfile& p);
+    // The bag at the bottom right with its flight and the checkout button left of it (girls' goods, cupcakes).
+    static void bottomRightBagWays(ShopProfile& p);
+    // "put" twice on a purchase; a unit refused for a full cart or dropped off the bag is pickable at once.
+    static void doublePutWays(ShopProfile& p);
+    // The Halloween shops: no overlay, gates left as found, a particle layer, no start vocal, the loading gate.
+    static void halloweenWays(ShopProfile& p);
+};

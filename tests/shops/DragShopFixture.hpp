@@ -1,0 +1,26 @@
+#pragma once
+// The scene fixture with what the drag-shop tests ask of a shop: entering it from the shop strip, counting what a
+// touch can hit, and reading a kind's price tag.
+
+#include <string>
+#include <vector>
+
+#include "shops/DragShop.hpp"
+#include "tests/support/SceneFixture.hpp"
+
+class DragShopFixture : public SceneFixture {
+protected:
+    // Opens the shop strip scrolled to the level's icon and taps it, as a child does (a dirty shop counts as
+    // cleaned), then waits for the shop.
+    void enterFromStrip(int level);
+    // The centres of the hittable nodes showing the picture, in world points.
+    std::vector<eng::Vec2> found(const std::string& picture);
+    int count(const std::string& picture) { return static_cast<int>(found(picture).size()); }
+    // A hittable node showing the picture stands at the point.
+    bool standsAt(const std::string& picture, eng::Vec2 point);
+    // The picture of a unit of the shop.
+    static std::string unitPicture(const ShopProfile& shop, int kind, int copy);
+    // The running shop and the text of a kind's price label ("" when it has none).
+    DragShop* shop() const { return layer<DragShop>(); }
+    std::string tagText(int kind) const;
+};

@@ -1,0 +1,167 @@
+// Every drag shop played the same way: entered as a child enters it, its first and last kind bought, the coins
+// and the cart checked, and the receipt reached.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "shell/GameState.hpp"
+#include "shops/BabyShop.hpp"
+#include "shops/CupCakeShop.hpp"
+#include "shops/GirlShop.hpp"
+#include "shops/HalloweenFoodShop.hpp"
+#include "shops/HalloweenPropShop.hpp"
+#include "shops/JuiceShop.hpp"
+#include "shops/NursuryShop.hpp"
+#include "shops/PetShop.hpp"
+#include "shops/ToyShop.hpp"
+#include "shops/UtensilsShop.hpp"
+#include "tests/shops/DragShopFixture.hpp"
+#include "tests/support/Play.hpp"
+
+using testing_support::jsonField;
+using testing_support::jsonInt;
+using testing_support::jsonString;
+
+namespace {
+
+struct ShopCase {
+    ShopProfile (*profile)();
+    // The shop strip offers levels 1 to 17; the Halloween shops are reached only by class.
+    bool onStrip;
+    // Where the first kind is taken when its centre lies under the control layer's exit button.
+    eng::Vec2 firstGrab;
+};
+
+const ShopCase kShops[] = {
+    {&BabyShop::makeProfile, true, {}},           {&PetShop::makeProfile, true, {}},
+    {&NursuryShop::makeProfile, true, {}},        {&ToyShop::makeProfile, true, {}},
+    {&JuiceShop::makeProfile, true, {68, 530}},   {&UtensilsShop::makeProfile, true, {}},
+    {&GirlShop::makeProfile, true, {}},           {&CupCakeShop::makeProfile, true, {}},
+    {&HalloweenPropShop::makeProfile, false, {}}, {&HalloweenFoodShop::makeProfile, false, {}},
+};
+
+}  // namespace
+
+TEST_F(DragShopFixture, EveryShopSellsItsFirstAndLastKindAndChecksOut) {
+    for (const ShopCase& c : kShops) {
+        const ShopProfile shop = c.profile();
+        SCOPED_TRACE(shop.className);
+        const int wallet = 1000;
+        startVisit(wallet);
+        if (c.onStrip)
+            enterFromStrip(shop.level);
+        else
+            open(shop.className);
+        wait(1.2);
+        ASSERT_EQ(sceneName(), shop.className);
+        EXPECT_EQ(jsonInt(state(), "whichLevel"), shop.level);
+        ASSERT_TRUE(shop.furniture.moreGamesSpot.has_value());
+        EXPECT_TRUE(standsAt("more_Games.png", *shop.furniture.moreGamesSpot)) << "the shop's more-games spot";
+        const ShopFurniture& f = shop.furniture;
+        char vocal[64];
+        std::snprintf(vocal, sizeof vocal, f.vocalPattern.c_str(), whichaudio);
+        EXPECT_EQ(!f.vocalPattern.empty() && played(vocal), !f.vocalPattern.empty() && whichaudio <= f.vocalThreshold)
+            << "the start vocal follows the die";
+
+        const int last = shop.shelf.kindCount;
+        int spent = 0;
+        for (int kind : {1, last}) {
+            SCOPED_TRACE(kind);
+            const int key = shop.level * 100 + kind;
+            const int price = itemPrice[key];
+            ASSERT_GT(price, 0);
+            EXPECT_EQ(tagText(kind), "$" + std::to_string(price)) << "the price on the shelf";
+            const std::string picture = unitPicture(shop, kind, 1);
+            ASSERT_TRUE(standsAt(picture, homeOf(shop, kind))) << "the unit stands on the shelf";
+            const eng::Vec2 grab = kind == 1 && c.firstGrab != eng::Vec2{} ? c.firstGrab : homeOf(shop, kind);
+            const eng::Vec2 toBag = bagPoint(shop) - (homeOf(shop, kind) - grab);
+            drag(grab, toBag - shop.dragOffset, 0.3f);
+            wait(1.2);
+            spent += price;
+            EXPECT_EQ(itemQuantity[key], 1);
+            EXPECT_EQ(TotalBalance, wallet - spent);
+            EXPECT_EQ(TotalBalance + CurrShopTotal, wallet) << "wallet and unpaid visit";
+            EXPECT_FALSE(standsAt(picture, homeOf(shop, kind))) << "the bought unit left the shelf";
+            const eng::Sprite* unit = this->shop()->shelf.unit(kind, 1);
+            EXPECT_EQ(unit->getLocalZOrder(), shop.inBagZ) << "it lies in the bag";
+            EXPECT_EQ(unit->getOpacity(), shop.fadeInBag ? 0 : 254);
+        }
+        EXPECT_EQ(count("playarea_checkout_1.png"), 1) << "the checkout button came in";
+
+        const eng::Vec2 checkout = shop.furniture.checkoutHome;
+        tap(checkout.x, checkout.y);
+        wait(1.2);
+        ASSERT_EQ(sceneName(), "CashierView");
+        const std::string s = state();
+        EXPECT_EQ(jsonField(s, "cart"), "{\"" + std::to_string(shop.level * 100 + 1) + "\":1,\"" +
+                                            std::to_string(shop.level * 100 + last) + "\":1}");
+        EXPECT_EQ(jsonInt(s, "TotalBalance") + jsonInt(s, "CurrShopTotal"), wallet);
+        EXPECT_EQ(storedWallet(), wallet) << "the saved wallet counts the unpaid cart";
+    }
+}
+
+TEST_F(DragShopFixture, AGirlShopTripRunsThroughTheTillAndTheCashPaymentToTheShopStrip) {
+    const ShopProfile girl = GirlShop::makeProfile();
+    startVisit(100);
+    enterFromStrip(girl.level);
+    ASSERT_EQ(sceneName(), "GirlShop");
+    // Kind 18 shows no price on the shelf and costs 5.
+    buy(girl, 18);
+    tap(girl.furniture.checkoutHome.x, girl.furniture.checkoutHome.y);
+    wait(1.2);
+    ASSERT_EQ(sceneName(), "CashierView");
+    run("tap 841 75\nwait 2\n"
+        // Scan the one unit, type its price, the last unit's key, bag it, the pay key.
+        "drag 589 297 250 320 0.5\nwait 3.5\ntap 902 452\ntap 792 388\nwait 0.6\n"
+        "drag 347 320 800 100 0.5\nwait 2\ntap 862 370\nwait 1\n");
+    ASSERT_EQ(sceneName(), "PayBillView");
+    EXPECT_EQ(TotalCheckoutAmount, 5);
+    // Cash: the 5 note into its drawer slot, then the done button.
+    run("tap 660 297\nwait 2.5\ndrag 892 540 410 490 0.5\nwait 1\ntap 453 290\nwait 1.2\n");
+    EXPECT_EQ(sceneName(), "LevelScreen");
+    EXPECT_EQ(TotalBalance, 95);
+    EXPECT_EQ(CurrShopTotal, 0);
+    EXPECT_EQ(storedWallet(), 95);
+}
+
+TEST_F(DragShopFixture, EveryShopRefusesAThirteenthUnitWithItsOwnBanner) {
+    for (const ShopCase& c : kShops) {
+        const ShopProfile shop = c.profile();
+        SCOPED_TRACE(shop.className);
+        startVisit(1000);
+        // Twelve units of kind 1 kept from an earlier visit fill the cart.
+        itemQuantity[shop.level * 100 + 1] = 12;
+        open(shop.className);
+        wait(1.2);
+        dragUnit(shop, 2, bagPoint(shop));
+        wait(0.6);
+        EXPECT_EQ(itemQuantity[shop.level * 100 + 2], 0);
+        EXPECT_EQ(TotalBalance, 1000);
+        EXPECT_TRUE(played(shop.furniture.cartFullVoice));
+        EXPECT_TRUE(standsAt(shop.furniture.bannerPicture, shop.furniture.bannerSlidePoint));
+        wait(shop.furniture.bannerStay - 0.2);
+        EXPECT_TRUE(standsAt(shop.furniture.bannerPicture, shop.furniture.bannerSlidePoint)) << "still out";
+        wait(0.6);
+        EXPECT_TRUE(standsAt(shop.furniture.bannerPicture, {-500, 71})) << "gone after its stay";
+        EXPECT_TRUE(standsAt(unitPicture(shop, 2, 1), homeOf(shop, 2))) << "the unit is back on the shelf";
+    }
+}
+
+TEST_F(DragShopFixture, EveryKindOfEveryShopIsTakenAtItsOwnHome) {
+    for (const ShopCase& c : kShops) {
+        const ShopProfile shop = c.profile();
+        SCOPED_TRACE(shop.className);
+        startVisit(100);
+        open(shop.className);
+        wait(1.2);
+        for (int kind = 1; kind <= shop.shelf.kindCount; ++kind) {
+            // A picture whose box covered another kind's home would hand the child the wrong good.
+            const Shelf::Unit u = this->shop()->shelf.pickAt(this->shop(), homeOf(shop, kind));
+            EXPECT_EQ(u.kind, kind);
+            EXPECT_EQ(u.copy, 1) << kind;
+        }
+    }
+}
