@@ -15,6 +15,7 @@
 #include "shell/CoinLedger.hpp"
 #include "shell/ExitPopoupView.hpp"
 #include "shell/GameState.hpp"
+#include "tests/support/Books.hpp"
 
 namespace monkey {
 
@@ -119,6 +120,7 @@ bool MonkeyRun::play(const Event& event, std::string& why) {
     for (auto& l : event) script += l + "\n";
     std::istringstream in(script);
     std::ostringstream out, err;
+    const testing_support::Books before = testing_support::Books::now();
     try {
         if (driver_->run(in, out, err) != 0) {
             why = "the driver refused the event: " + err.str();
@@ -132,6 +134,12 @@ bool MonkeyRun::play(const Event& event, std::string& why) {
         return false;
     }
     ++events_;
+    const testing_support::Books after = testing_support::Books::now();
+    if (events_ > 1 && !ended() && !testing_support::Books::explained(before, after)) {
+        why = "wallet + unpaid visit went from " + std::to_string(before.total) + " to " + std::to_string(after.total) +
+              " with no payment, pay-out or reward";
+        return false;
+    }
     bool touched = !event.empty() && event[0].rfind("wait", 0) != 0 && event[0].rfind("background", 0) != 0;
     bool back = !event.empty() && event[0] == "key back";
     std::string now = look();

@@ -2,6 +2,7 @@
 // report, a crash or a hang is caught too. On a failure it prints the seed, the event index and a minimal driver
 // script that replays it, and exits 1.
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -150,7 +151,10 @@ Outcome runChild(const Job& job, const std::vector<Event>* given, const std::str
     removeRun(f);
     std::cout.flush();
     pid_t pid = ::fork();
-    if (pid == 0) playChild(job, given, f);
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // stopping the monkey stops its games
+        playChild(job, given, f);
+    }
     int status = 0;
     ::waitpid(pid, &status, 0);
     Outcome o;
@@ -342,7 +346,10 @@ int main(int argc, char** argv) {
         if (next < pieces.size() && running < jobs) {
             std::cout.flush();
             pid_t pid = ::fork();
-            if (pid == 0) std::exit(runJob(pieces[next], dir));
+            if (pid == 0) {
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                std::exit(runJob(pieces[next], dir));
+            }
             ++next;
             ++running;
             continue;
