@@ -181,8 +181,12 @@ static bool carriesLabel(const eng::Sprite* s) {
     if (!parent) return false;
     Rect box = s->getBoundingBox();
     Vec2 middle(box.getMidX(), box.getMidY());
+    // A label whose box only touches the middle with its edge (a title laid just above it) is not over it.
+    auto strictlyHolds = [](const Rect& r, Vec2 p) {
+        return p.x > r.getMinX() && p.x < r.getMaxX() && p.y > r.getMinY() && p.y < r.getMaxY();
+    };
     for (const eng::Node* c : parent->getChildren())
-        if (labelled(c) && c->getBoundingBox().containsPoint(middle)) return true;
+        if (labelled(c) && strictlyHolds(c->getBoundingBox(), middle)) return true;
     return false;
 }
 

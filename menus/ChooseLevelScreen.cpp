@@ -2,6 +2,7 @@
 
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
+#include "mall/MallState.hpp"
 #include "menus/MenuKit.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/GameState.hpp"
@@ -42,10 +43,7 @@ bool ChooseLevelScreen::build() {
     // Coming here ends any mall level or side game in progress.
     isSettingTrue = isExitShow = isFromMiniGames = isFromVendingView = false;
     isMallView = isCompletePopupShowing = isHiddenObjectView = false;
-    selectedShopForPayment = 0;
-    MallLevelStatus = 0;
-    for (int i = 1; i <= 8; ++i) MallCustomerStatus[i] = 0;
-    MallCustomersPaymentDone = 0;
+    MallState::reset();
 
     strip = eng::Layer::create();
     addChild(strip, 10);

@@ -18,8 +18,7 @@ eng::Scene* MainScreen::createScene() { return playScene<MainScreen>(); }
 SceneSetup MainScreen::sceneSetup() const {
     SceneSetup s;
     s.className = "MainScreen";
-    s.steps = {SetupStep::RectAds,    SetupStep::KeyListener,   SetupStep::Overlay,
-               SetupStep::ScreenName, SetupStep::BannerSqueeze, SetupStep::Tag};
+    s.steps = PlayScene::menuSteps();
     s.screenName = "MainScreen";
     s.gates.began = GateExit;
     return s;

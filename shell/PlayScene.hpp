@@ -103,7 +103,8 @@ public:
 
     // The one way out. From the call on the scene is inert: its handlers, its control layer, its popups, a
     // drag under way, any other finger and the back key. `go` runs now or after the delay (a button's bounce)
-    // and switches the scene. False, doing nothing, when the scene is already on its way out.
+    // and must switch the scene (check that it can before leaving). False, doing nothing, when the scene is
+    // already on its way out.
     bool leave(std::function<void()> go, float delay = 0);
     // Leaves for a new scene of the class with a cross-fade, now or after the delay.
     bool leaveTo(const std::string& className, float fade = 0.5f, float delay = 0);
@@ -136,7 +137,7 @@ public:
     LevelCompletePopUp* completePopup = nullptr;
     float sx = 1, sy = 1;
 
-    // Steps most scenes share, in their usual order.
+    // "rectads", key listener, overlay, screen name, banner squeeze, tag: the title screen's order.
     static std::vector<SetupStep> menuSteps();
 
 private:

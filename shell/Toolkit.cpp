@@ -136,6 +136,8 @@ void setSpriteValues(eng::Node* node, float x, float y, float scaleX, float scal
 }
 
 float getScaleFacter(eng::Size outer, eng::Size inner) {
+    // A picture with no area (an empty or missing one) keeps its scale rather than dividing by zero.
+    if (!(inner.width > 0) || !(inner.height > 0)) return 1;
     return std::min(outer.width / inner.width, outer.height / inner.height);
 }
 

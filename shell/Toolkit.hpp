@@ -58,7 +58,7 @@ eng::ParticleSystem* createParticle(eng::Node* parent, std::string name, float s
 void setNodeAnchorPoint(eng::Node* node, int anchor, bool unused = false);
 void setNodeAnchorPoint(eng::Node* node, eng::Vec2 anchor, bool unused = false);
 void setSpriteValues(eng::Node* node, float x, float y, float scaleX, float scaleY, int z, int tag, std::string name);
-// The uniform scale at which inner fits inside outer.
+// The uniform scale at which inner fits inside outer; 1 when inner has no area.
 float getScaleFacter(eng::Size outer, eng::Size inner);
 float getScaleFacter(float a, float b);
 // The node's box in its parent's space holds the point, edges included.

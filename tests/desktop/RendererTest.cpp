@@ -202,10 +202,11 @@ bool haveFont() { return !desktop::FontBook::fallbackPath().empty(); }
 }  // namespace
 
 TEST(RendererPlaceholder, LabelledTilesDropTheirNameAndPopupPanelsStayOpaque) {
-    // Sizes of a screen backdrop, a popup panel and three tags, as the game's size table gives them.
+    // Sizes of a screen backdrop, a popup panel and four tags, as the game's size table gives them.
     AssetFolder f("renderer-placeholders",
                   "backdrop.png\t1024\t768\npanel.png\t700\t500\ntag-plain.png\t240\t60\n"
-                  "tag-priced.png\t240\t60\ntag-empty.png\t240\t60\ntotal-back.png\t240\t60\n");
+                  "tag-priced.png\t240\t60\ntag-empty.png\t240\t60\ntotal-back.png\t240\t60\n"
+                  "tag-titled.png\t240\t60\n");
     f.place("backdrop.png", 512, 384);
     f.place("panel.png", 512, 384);
     f.place("tag-plain.png", 300, 680);
@@ -216,6 +217,13 @@ TEST(RendererPlaceholder, LabelledTilesDropTheirNameAndPopupPanelsStayOpaque) {
     total->setPosition(500, 600);
     total->setOpacity(0);
     f.scene->addChild(total);
+    // A title whose box ends exactly at the tile's middle (a popup's heading above its centre) lies beside it.
+    f.place("tag-titled.png", 700, 100);
+    auto* title = eng::Label::createWithTTF("TITLE", "no-such-font.ttf", 20, eng::Size(200, 40),
+                                            eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
+    title->setPosition(700, 120);
+    title->setOpacity(0);
+    f.scene->addChild(title);
     Pixels p = f.draw();
 
     // The panel hides the backdrop under it; the backdrop alone is see-through over the black clear.
@@ -232,6 +240,7 @@ TEST(RendererPlaceholder, LabelledTilesDropTheirNameAndPopupPanelsStayOpaque) {
     if (haveFont()) {
         EXPECT_GT(inkAround(300, 680, "tag-plain.png"), 20) << "a bare tile shows its name";
         EXPECT_GT(inkAround(300, 100, "tag-empty.png"), 20) << "a label with no text hides no name";
+        EXPECT_GT(inkAround(700, 100, "tag-titled.png"), 20) << "a label that only touches the middle hides no name";
     }
 }
 

@@ -28,21 +28,12 @@ const std::set<std::string> kUnbuilt = {
     "CandyShopClean",
     "CupCakeShopClean",
     // Mini-games and side games.
-    "GunShootPlay",
-    "ArrowThrowPlay",
-    "MouthShootPlay",
-    "WhackAMolePlay",
     "FruitCutPlay",
     "RocketShipPlay",
-    "BubbleGumContestPlay",
     "DuckHuntingPlay",
     "CandyView",
     "HalloweenCandyCatch",
     "HalloweenBubblePop",
-    "VendingView",
-    "TillomatHiddenObjects",
-    // The super mall.
-    "SuperMallShopsView",
 };
 
 // What the scenes name when they switch: the menus, the checkout and the side entries.
@@ -58,7 +49,13 @@ const char* const kNamedRoutes[] = {"StartScreen",
                                     "PayBillView",
                                     "VendingView",
                                     "SuperMallShopsView",
-                                    "TillomatHiddenObjects"};
+                                    "TillomatHiddenObjects",
+                                    "SuperMallPaymentView",
+                                    "SuperMallBakeryView",
+                                    "SuperMallCandyPacking",
+                                    "SuperMallClothView",
+                                    "SuperMallToolsView",
+                                    "SuperMallVegetableView"};
 
 class SceneRegistryTest : public SceneFixture {};
 
