@@ -1,7 +1,5 @@
 #include "shops/DragShop.hpp"
 
-#include <cstdio>
-
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
 #include "shell/CoinLedger.hpp"
@@ -9,31 +7,14 @@
 #include "shell/setting_penal.hpp"
 
 namespace {
-
-constexpr float kCheckoutParkX = 1500;
-constexpr eng::Vec2 kBannerRest{-500, 71};
 constexpr float kOffStageX = -500;
-
-std::string coins(int value) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%d$", value);
-    return buf;
-}
-
 }  // namespace
 
-DragShop::DragShop(ShopProfile profile) : profile_(std::move(profile)) {}
+DragShop::DragShop(ShopProfile profile) : ShopScene(profile.furniture), profile_(std::move(profile)) {}
 
 SceneSetup DragShop::sceneSetup() const {
-    SceneSetup s;
-    s.className = profile_.className;
-    s.steps = profile_.steps;
-    s.screenName = profile_.screenName;
-    s.clearedGates = profile_.clearedGates;
-    s.controlZ = profile_.furniture.controlZ;
-    s.moreGamesSpot = profile_.furniture.moreGamesSpot;
-    s.gates = profile_.gates;
-    return s;
+    const ShopProfile& p = profile_;
+    return shopSetup(p.className, p.screenName, p.steps, p.clearedGates, p.gates);
 }
 
 void DragShop::prepare() { whichLevel = profile_.level; }
@@ -48,7 +29,7 @@ bool DragShop::build() {
     buildBanner();
     if (!profile_.furniture.balanceUnderHints) buildBalance();
     startVocal();
-    if (settingPanel) settingPanel->scheduleIdleVocals();
+    idleVocalsAgain();
     return true;
 }
 
@@ -61,8 +42,7 @@ void DragShop::buildHints() {
 
 void DragShop::countCart() {
     // Units kept in the cart from an earlier visit count against the capacity.
-    cartCount = 0;
-    for (int k = 1; k <= kindCount(); ++k) cartCount += itemQuantity[itemKey(k)];
+    cartCount = cartOfLevel(profile_.level, kindCount());
     if (cartCount > 0) slideCheckoutIn();
 }
 
@@ -138,86 +118,10 @@ void DragShop::HideHand() {
     handHint->setVisible(false);
 }
 
-// The furniture.
-
-void DragShop::buildBalance() {
-    const ShopFurniture& f = profile_.furniture;
-    balanceTag = addScaled("currbaltag.png", f.balancePoint, MaxZOrder + 5);
-    balanceLabel = eng::Label::createWithTTF(coins(TotalBalance), "tt0142m.ttf", 30);
-    const eng::Size tagSize = balanceTag->getContentSize();
-    balanceLabel->setPosition(tagSize.width / 2, tagSize.height / 2);
-    balanceTag->addChild(balanceLabel, MaxZOrder + 5);
-    if (settingPanel) settingPanel->setBalanceLabel(balanceLabel);
-}
-
-void DragShop::showBalance() { balanceLabel->setString(coins(TotalBalance)); }
-
-void DragShop::buildCheckout() {
-    const ShopFurniture& f = profile_.furniture;
-    checkoutButton = addScaled("playarea_checkout_1.png", f.checkoutHome, f.checkoutZ);
-    checkoutButton->setVisible(false);
-    checkoutButton->setPositionX(kCheckoutParkX);
-    checkoutPointer = addScaled("playarea_checkout_2.png", f.pointerHome, f.checkoutZ);
-    checkoutPointer->setVisible(false);
-    const eng::Vec2 pointerAt = at(f.pointerHome);
-    checkoutPointer->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::MoveTo::create(0.4, pointerAt + eng::Vec2{10, 0}), eng::MoveTo::create(0.8, pointerAt))));
-}
-
-void DragShop::slideCheckoutIn() {
-    checkoutButton->runAction(
-        eng::Sequence::create(eng::EaseBackOut::create(eng::MoveTo::create(1, at(profile_.furniture.checkoutHome))),
-                              eng::CallFunc::create([this] {
-                                  checkoutButton->setVisible(true);
-                                  checkoutPointer->setVisible(true);
-                              })));
-}
-
-bool DragShop::checkoutTapped(eng::Vec2 point) {
-    if (!checkoutButton->getBoundingBox().containsPoint(point)) return false;
-    // From here on the cart is frozen for the receipt that is on its way.
-    if (!leaveTo("CashierView", 0.5f, 0.5f)) return true;
-    eng::audio().playEffect(profile_.furniture.checkoutSound);
-    checkoutButton->runAction(
-        eng::Sequence::create(eng::ScaleTo::create(0.2, 0.9f * sx, 0.9f * sy), eng::ScaleTo::create(0.3, sx, sy)));
-    return true;
-}
-
-void DragShop::buildBanner() {
-    const ShopFurniture& f = profile_.furniture;
-    cartFullBanner = eng::Sprite::create(f.bannerPicture);
-    cartFullBanner->setScale(sx, sy);
-    cartFullBanner->setPosition(kBannerRest);
-    addChild(cartFullBanner, f.bannerZ);
-}
-
-void DragShop::showCartFull() {
-    const ShopFurniture& f = profile_.furniture;
-    cartFullBanner->stopAllActions();
-    cartFullBanner->runAction(eng::Sequence::create(
-        eng::EaseBackOut::create(eng::MoveTo::create(0.5, f.bannerSlidePoint)), eng::DelayTime::create(f.bannerStay),
-        eng::EaseBackIn::create(eng::MoveTo::create(0.3, kBannerRest))));
-    AudioID = static_cast<int>(eng::audio().playEffect(f.cartFullVoice));
-}
-
-void DragShop::startVocal() {
-    const ShopFurniture& f = profile_.furniture;
-    whichaudio = eng::randomInt(1, f.vocalDieMax);
-    const int die = whichaudio;
-    scheduleOnce(
-        [this, die](float) {
-            const ShopFurniture& v = profile_.furniture;
-            if (die <= v.vocalThreshold && !v.vocalPattern.empty())
-                AudioID = static_cast<int>(eng::audio().playEffect(fillPattern(v.vocalPattern, die)));
-        },
-        1.0f, "StartVocal");
-}
-
 // Touches.
 
 void DragShop::touchBegan(eng::Vec2 point) {
-    if (settingPanel) settingPanel->unscheduleIdleVocals();
-    eng::audio().stopEffect(static_cast<unsigned>(AudioID));
+    quietVocals();
     if (checkoutTapped(point)) return;
     pick(point);
 }
@@ -228,7 +132,7 @@ void DragShop::touchMoved(eng::Vec2 point) {
 
 void DragShop::touchEnded(eng::Vec2) {
     if (isDragging) drop();
-    if (settingPanel) settingPanel->scheduleIdleVocals();
+    idleVocalsAgain();
 }
 
 void DragShop::backKey() {

@@ -3,13 +3,12 @@
 
 #include <vector>
 
-#include "engine/Label.hpp"
 #include "engine/Sprite.hpp"
-#include "shell/PlayScene.hpp"
 #include "shops/Shelf.hpp"
 #include "shops/ShopProfile.hpp"
+#include "shops/ShopScene.hpp"
 
-class DragShop : public PlayScene {
+class DragShop : public ShopScene {
 public:
     SceneSetup sceneSetup() const override;
     void prepare() override;
@@ -42,13 +41,6 @@ public:
     int selectedKind = 0;
     int selectedCopy = 0;
 
-    // The furniture.
-    eng::Sprite* checkoutButton = nullptr;
-    eng::Sprite* checkoutPointer = nullptr;
-    eng::Sprite* cartFullBanner = nullptr;
-    eng::Sprite* balanceTag = nullptr;
-    eng::Label* balanceLabel = nullptr;
-
 protected:
     explicit DragShop(ShopProfile profile);
 
@@ -77,16 +69,6 @@ protected:
     // Deferred ends of the flights, acting on their own unit and purchase.
     virtual void landedHome(Shelf::Unit unit, Refusal why);
     virtual void landedInBag(Shelf::Unit unit, int slot);
-
-    // The furniture's steps.
-    void buildBalance();
-    void buildCheckout();
-    void buildBanner();
-    void slideCheckoutIn();
-    bool checkoutTapped(eng::Vec2 point);
-    void showCartFull();
-    void showBalance();
-    void startVocal();
 
 private:
     void buildHints();

@@ -114,7 +114,12 @@ void Shelf::build(const ShelfPlan& plan, int level, eng::Node* parent, eng::Vec2
     for (int k = 1; k <= kinds; ++k) {
         const int q = tableEntry(itemQuantity, itemKey(k));
         if (q <= 0) continue;
-        for (int j = 1; j <= q && j <= copies(k); ++j) takeAway(items[k][j]);
+        for (int j = 1; j <= q && j <= copies(k); ++j) {
+            if (plan_.keptUnitsLeave)
+                takeAway(items[k][j]);
+            else
+                items[k][j]->setOpacity(254);
+        }
         if (plan_.keptKindsLoseTags) {
             takeAway(priceTags[k]);
             takeAway(priceLabels[k]);

@@ -57,6 +57,9 @@ struct ShelfPlan {
     float tagFontSize = 15;
     // A kind with units in the cart loses its tag at set-up (or keeps it, in the shops that say so).
     bool keptKindsLoseTags = true;
+    // A unit in the cart leaves the shelf at set-up, or stays in place, not pickable (opacity 254), in the shops
+    // that show what was bought.
+    bool keptUnitsLeave = true;
 };
 
 class Shelf {

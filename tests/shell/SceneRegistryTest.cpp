@@ -15,10 +15,7 @@ const std::set<std::string> kUnbuilt = {
     "VegetablesView",
     "FruitView",
     "SpiceView",
-    "IceCreamView",
     "DairyShop",
-    "CakeShop",
-    "CycleShop",
     "CandyShop",
     "BookShop",
     // Cleaning levels.

@@ -13,6 +13,10 @@ protected:
     // Opens the shop strip scrolled to the level's icon and taps it, as a child does (a dirty shop counts as
     // cleaned), then waits for the shop.
     void enterFromStrip(int level);
+    // A cart of one unit costing 5 checked out at the shop's checkout button: the till scans, prices and bags
+    // it, the cash payment pays it with the 5 note, and its done button leads to the shop strip with the wallet
+    // 5 coins down and saved.
+    void payOneFiveCoinUnitInCash(eng::Vec2 checkout, int wallet);
     // The centres of the hittable nodes showing the picture, in world points.
     std::vector<eng::Vec2> found(const std::string& picture);
     int count(const std::string& picture) { return static_cast<int>(found(picture).size()); }

@@ -110,21 +110,7 @@ TEST_F(DragShopFixture, AGirlShopTripRunsThroughTheTillAndTheCashPaymentToTheSho
     ASSERT_EQ(sceneName(), "GirlShop");
     // Kind 18 shows no price on the shelf and costs 5.
     buy(girl, 18);
-    tap(girl.furniture.checkoutHome.x, girl.furniture.checkoutHome.y);
-    wait(1.2);
-    ASSERT_EQ(sceneName(), "CashierView");
-    run("tap 841 75\nwait 2\n"
-        // Scan the one unit, type its price, the last unit's key, bag it, the pay key.
-        "drag 589 297 250 320 0.5\nwait 3.5\ntap 902 452\ntap 792 388\nwait 0.6\n"
-        "drag 347 320 800 100 0.5\nwait 2\ntap 862 370\nwait 1\n");
-    ASSERT_EQ(sceneName(), "PayBillView");
-    EXPECT_EQ(TotalCheckoutAmount, 5);
-    // Cash: the 5 note into its drawer slot, then the done button.
-    run("tap 660 297\nwait 2.5\ndrag 892 540 410 490 0.5\nwait 1\ntap 453 290\nwait 1.2\n");
-    EXPECT_EQ(sceneName(), "LevelScreen");
-    EXPECT_EQ(TotalBalance, 95);
-    EXPECT_EQ(CurrShopTotal, 0);
-    EXPECT_EQ(storedWallet(), 95);
+    payOneFiveCoinUnitInCash(girl.furniture.checkoutHome, 100);
 }
 
 TEST_F(DragShopFixture, EveryShopRefusesAThirteenthUnitWithItsOwnBanner) {
