@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Sprite.hpp"
+#include "shell/ScrollStrip.hpp"
 #include "shops/Shelf.hpp"
 #include "shops/ShopProfile.hpp"
 #include "shops/ShopScene.hpp"
@@ -40,6 +41,10 @@ public:
     bool isDragging = false;
     int selectedKind = 0;
     int selectedCopy = 0;
+    // The picture carried in place of a unit (null in the shops that carry their units).
+    eng::Sprite* dragProxy = nullptr;
+    // The scrolling panel the goods hang on (null in the shops whose shelves fit the screen).
+    eng::Node* showroomPanel = nullptr;
 
 protected:
     explicit DragShop(ShopProfile profile);
@@ -48,8 +53,11 @@ protected:
     enum class Refusal { Poor, OffBag, CartFull };
 
     // The node the shelf hangs under (this layer unless a shop scrolls its goods) and the scale of its points.
-    virtual eng::Node* shelfParent() { return this; }
-    virtual eng::Vec2 shelfScale() const { return {sx, sy}; }
+    virtual eng::Node* shelfParent();
+    virtual eng::Vec2 shelfScale() const;
+    // Whether a pick of the kind carries the picture instead of the unit; the sprite the finger carries now.
+    bool carries(int kind) const;
+    eng::Sprite* carried() const;
     // A layer point in the space of the node a unit hangs under.
     eng::Vec2 inUnitSpace(const eng::Sprite* unit, eng::Vec2 layerPoint) const;
 
@@ -70,7 +78,15 @@ protected:
     virtual void landedHome(Shelf::Unit unit, Refusal why);
     virtual void landedInBag(Shelf::Unit unit, int slot);
 
+    // The unit itself flies back (the carried picture's way is sendHome's).
+    void sendUnitHome(Shelf::Unit unit, Refusal why);
+
 private:
+    void buildShowroom();
+    void buildProxy();
+    void proxyIntoBag(Shelf::Unit unit, int slot);
+    void sendProxyBack(Shelf::Unit unit, Refusal why);
+    void parkProxy();
     void buildHints();
     void countCart();
     eng::Vec2 arrowPlace(eng::Vec2 designPoint) const;
@@ -78,4 +94,9 @@ private:
 
     ShopProfile profile_;
     bool handHintDone = false;
+    // The picked unit's z before the pick, given back when it is home.
+    int pickedZ = 0;
+    ScrollStrip showroom;
+    // The showroom saw the current touch begin.
+    bool showroomTouch = false;
 };

@@ -40,6 +40,11 @@ struct ShelfKindZ {
 struct ShelfPlan {
     // Positions for a shelf with one unit of each kind: kind k stands at homes[k - 1].
     static std::vector<std::vector<eng::Vec2>> singleCopies(std::initializer_list<eng::Vec2> homes);
+    // Positions for piles: every one of kind k's copies lies at homes[k - 1].
+    static std::vector<std::vector<eng::Vec2>> piles(std::initializer_list<eng::Vec2> homes, int copies);
+    // A shelf of piles that never run out, kind k at homes[k - 1]: five copies on one point, one shown, none
+    // taken for the units in the cart.
+    void lastingPiles(std::initializer_list<eng::Vec2> homes);
 
     int kindCount = 0;
     // printf pattern filled with the kind and the copy (a pattern may use only the kind).
@@ -60,6 +65,15 @@ struct ShelfPlan {
     // A unit in the cart leaves the shelf at set-up, or stays in place, not pickable (opacity 254), in the shops
     // that show what was bought.
     bool keptUnitsLeave = true;
+    // The units in the cart are taken off the shelf at set-up; piles, crates and jars that never run out keep
+    // every unit.
+    bool cartTakesUnits = true;
+    // Copies after this many are built at scale 0 (a pile shows one unit); 0 shows every copy.
+    int shownCopies = 0;
+    // Each kind's tag is added right after its units, so a later kind's units draw over it.
+    bool tagAfterEachKind = false;
+    // A unit is picked whatever its opacity (one taken away has an empty box and is never picked).
+    bool picksAnyOpacity = false;
 };
 
 class Shelf {
@@ -102,6 +116,8 @@ public:
 
 private:
     const ShelfTagLook& lookOf(int kind) const;
+    void buildUnits(int kind);
+    void buildTag(int kind);
     eng::Vec2 scaled(eng::Vec2 design) const { return {design.x * scale_.x, design.y * scale_.y}; }
 
     ShelfPlan plan_;

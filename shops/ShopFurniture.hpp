@@ -20,6 +20,7 @@ struct ShopFurniture {
     int controlZ = 100;
     // Where the control layer's more-games button stands; none keeps the button's own place.
     std::optional<eng::Vec2> moreGamesSpot;
+    std::string balancePicture = "currbaltag.png";
     eng::Vec2 balancePoint{942, 615};
     // The balance tag is added before the hints of its z, which then draw over it.
     bool balanceUnderHints = false;

@@ -1,5 +1,11 @@
 #include "shops/ShopProfile.hpp"
 
+#include <algorithm>
+
+bool CarriedPicture::covers(int kind) const {
+    return !pattern.empty() && (kinds.empty() || std::find(kinds.begin(), kinds.end(), kind) != kinds.end());
+}
+
 std::vector<SetupStep> ShopProfile::standardSteps() {
     return {SetupStep::RectAds,       SetupStep::KeyListener, SetupStep::Overlay,      SetupStep::ScreenName,
             SetupStep::BannerSqueeze, SetupStep::Tag,         SetupStep::ControlLayer, SetupStep::ClearGates};
@@ -58,4 +64,32 @@ void ShopProfile::halloweenWays(ShopProfile& p) {
     p.furniture.vocalPattern.clear();
     p.gates = {GateLoading | GateExit | GateSetting, GateExit | GateSetting, GateExit | GateSetting};
     p.handRestartsAfterDrop = true;
+}
+
+void ShopProfile::carriedBagWays(ShopProfile& p, const std::string& bagPicture) {
+    p.slotPositions = bagSlotPoints();
+    p.bagPositions[1] = p.bagPositions[2] = {898, 332};
+    p.arrowFromBag = true;
+    p.arrowPoint = p.arrowBobPoint = {-35, 410};
+    p.dragOffset = {0, 70};
+    p.mouthPoint = {780, 352};
+    p.landingPoint = {905, 281};
+    p.jumpHeight = 100;
+    p.shelf.keptKindsLoseTags = false;
+    p.furniture.balanceUnderHints = true;
+    p.furniture.bannerStay = 5;
+    p.puts.poor = 0;
+    p.pickableAtOnceWhenRefused = true;
+    p.gates = {GateExit | GateSetting, GateNone, GateNone};
+    p.carried.pattern = bagPicture;
+}
+
+void ShopProfile::stallWays(ShopProfile& p, const std::string& bagPicture) {
+    carriedBagWays(p, bagPicture);
+    p.carried.overUnitWhenOffBag = true;
+    p.carried.unitTripsHomeWhenPoor = true;
+    p.furniture.checkoutHome = {105, 513};
+    p.furniture.pointerHome = {186, 515};
+    p.furniture.vocalDieMax = 3;
+    p.furniture.vocalThreshold = 1;
 }

@@ -21,6 +21,40 @@ struct ShopPutSounds {
     int cartFull = 1;
 };
 
+// A picture carried in place of the shelf unit: a bag taken from a pile, a crate or a jar that stays put, or a
+// book's copy that leaves the shelf while it is carried.
+struct CarriedPicture {
+    // Filled with the kind; empty: the shop carries its units themselves.
+    std::string pattern;
+    // The kinds carried so; empty: every kind.
+    std::vector<int> kinds;
+    // Before its first use, not scaled; its scale, times (sx, sy), until its first purchase.
+    eng::Vec2 parkedAt{-500, 71};
+    eng::Vec2 firstScale{1, 1};
+    int z = MaxZOrder;
+    int carriedZ = MaxZOrder;
+    // While dimmed (254) nothing can be picked: from the pick until it rests again, or only while a bought one
+    // flies into the bag.
+    enum class Dims { FromPick, InFlight, Never };
+    Dims dims = Dims::FromPick;
+    // The z it takes on its way into the bag, that long after the release.
+    int inBagZ = 15;
+    float inBagDelay = 0.4f;
+    // Where a refused picture flies before it is parked: over its unit, or at once off the screen.
+    bool overUnitWhenPoor = false;
+    bool overUnitWhenOffBag = false;
+    bool overUnitWhenCartFull = false;
+    // The picked unit is raised to the drag z (and stays so when the picture is refused off the bag).
+    bool raisesUnit = false;
+    // The copy leaves the shelf while it is carried and stands again once its picture is back.
+    bool takesUnit = false;
+    // Too few coins: the unit itself also makes the trip home.
+    bool unitTripsHomeWhenPoor = false;
+
+    // Whether a pick of the kind carries the picture.
+    bool covers(int kind) const;
+};
+
 struct ShopProfile {
     // Level and name; the set-up steps of the scene kit in the shop's order.
     int level = 0;
@@ -77,6 +111,20 @@ struct ShopProfile {
     // The shop's own back key stops every sound and its timers (the control layer opens the exit popup).
     bool backKeyStopsSounds = true;
 
+    // The departures of the shops that carry a picture in place of their units.
+    CarriedPicture carried;
+    // A release is tested against bag 1 itself, not the drop target above it.
+    bool dropsOnBag = false;
+    // The whole event dispatcher is off while a bought unit (not a carried picture) flies into the bag.
+    bool touchesOffInFlight = false;
+    // A pick notes the unit's z in CurrZorder.
+    bool notesCurrZorder = true;
+    // The hand hint starts from this kind's first copy; 0: a kind drawn at random.
+    int handFromKind = 0;
+    // The goods, their tags and the pictures hang on a panel that scrolls this far left (design points); 0: no
+    // panel. A touch then ends on the checkout button as a tap (less than 15 points and the panel at rest).
+    float showroomReach = 0;
+
     // The set-up order most shops follow.
     static std::vector<SetupStep> standardSteps();
     // The twelve bag-slot points in bag 1's own space, index 0 unused.
@@ -87,6 +135,12 @@ struct ShopProfile {
     static void bottomRightBagWays(ShopProfile& p);
     // "put" twice on a purchase; a unit refused for a full cart or dropped off the bag is pickable at once.
     static void doublePutWays(ShopProfile& p);
+    // The stalls that hand over a bag: the shared bag slots, the bag at the right, the flight into it, no "put"
+    // when coins are short, refused units pickable at once, a bag picture carried at z MaxZOrder.
+    static void carriedBagWays(ShopProfile& p, const std::string& bagPicture);
+    // The twin stalls of crates and piles: a bag handed over at the checkout button's left-hand home, flying
+    // back over its crate when let go off the bag, and a start vocal on one die in three.
+    static void stallWays(ShopProfile& p, const std::string& bagPicture);
     // The Halloween shops: no overlay, gates left as found, a particle layer, no start vocal, the loading gate.
     static void halloweenWays(ShopProfile& p);
 };

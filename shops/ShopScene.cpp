@@ -42,7 +42,7 @@ SceneSetup ShopScene::shopSetup(std::string className, std::string screenName, s
 }
 
 void ShopScene::buildBalance() {
-    balanceTag = addScaled("currbaltag.png", furniture_.balancePoint, MaxZOrder + 5);
+    balanceTag = addScaled(furniture_.balancePicture, furniture_.balancePoint, MaxZOrder + 5);
     balanceLabel = eng::Label::createWithTTF(coins(TotalBalance), "tt0142m.ttf", 30);
     const eng::Size tagSize = balanceTag->getContentSize();
     balanceLabel->setPosition(tagSize.width / 2, tagSize.height / 2);

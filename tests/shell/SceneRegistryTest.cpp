@@ -11,13 +11,6 @@ namespace {
 
 // The scenes the game routes to that are not built yet. A scene that gets built leaves this list.
 const std::set<std::string> kUnbuilt = {
-    // Shops.
-    "VegetablesView",
-    "FruitView",
-    "SpiceView",
-    "DairyShop",
-    "CandyShop",
-    "BookShop",
     // Cleaning levels.
     "IceCreamShopCleaning",
     "CakeShopClean",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "engine/Engine.hpp"
 #include "menus/LevelScreen.hpp"
@@ -26,16 +27,31 @@ void DragShopFixture::enterFromStrip(int level) {
     wait(1.2);
 }
 
-void DragShopFixture::payOneFiveCoinUnitInCash(eng::Vec2 checkout, int wallet) {
+std::string DragShopFixture::typedOn(const eng::Vec2 (&keys)[10], int number) {
+    std::string script;
+    for (char d : std::to_string(number)) {
+        const eng::Vec2 k = keys[d - '0'];
+        script += "tap " + std::to_string(k.x) + " " + std::to_string(k.y) + "\n";
+    }
+    return script;
+}
+
+void DragShopFixture::checkOutOneUnit(eng::Vec2 checkout, int price) {
+    // The till's keys 0 to 9.
+    static const eng::Vec2 keys[10] = {{902, 370}, {862, 492}, {902, 492}, {942, 492}, {862, 452},
+                                       {902, 452}, {942, 452}, {862, 410}, {902, 410}, {942, 410}};
     tap(checkout.x, checkout.y);
     wait(1.2);
     ASSERT_EQ(sceneName(), "CashierView");
-    run("tap 841 75\nwait 2\n"
-        // Scan the one unit, type its price, the last unit's key, bag it, the pay key.
-        "drag 589 297 250 320 0.5\nwait 3.5\ntap 902 452\ntap 792 388\nwait 0.6\n"
-        "drag 347 320 800 100 0.5\nwait 2\ntap 862 370\nwait 1\n");
+    // Scan the one unit, type its price, the last unit's key, bag it, the pay key.
+    run("tap 841 75\nwait 2\ndrag 589 297 250 320 0.5\nwait 3.5\n" + typedOn(keys, price) +
+        "tap 792 388\nwait 0.6\ndrag 347 320 800 100 0.5\nwait 2\ntap 862 370\nwait 1\n");
     ASSERT_EQ(sceneName(), "PayBillView");
-    EXPECT_EQ(TotalCheckoutAmount, 5);
+    EXPECT_EQ(TotalCheckoutAmount, price);
+}
+
+void DragShopFixture::payOneFiveCoinUnitInCash(eng::Vec2 checkout, int wallet) {
+    checkOutOneUnit(checkout, 5);
     // Cash: the 5 note into its drawer slot, then the done button.
     run("tap 660 297\nwait 2.5\ndrag 892 540 410 490 0.5\nwait 1\ntap 453 290\nwait 1.2\n");
     EXPECT_EQ(sceneName(), "LevelScreen");
@@ -71,4 +87,26 @@ std::string DragShopFixture::tagText(int kind) const {
     if (!s || kind < 1 || kind >= static_cast<int>(s->shelf.priceLabels.size()) || !s->shelf.priceLabels[kind])
         return "";
     return s->shelf.priceLabels[kind]->getString();
+}
+
+eng::Vec2 DragShopFixture::seenHome(int kind) const {
+    DragShop* s = shop();
+    return s ? s->shelf.homeIn(s, kind, 1) : eng::Vec2{};
+}
+
+void DragShopFixture::visit(const ShopProfile& shop, int wallet, std::initializer_list<std::pair<int, int>> kept) {
+    startVisit(wallet);
+    for (auto [kind, q] : kept) {
+        itemQuantity[shop.level * 100 + kind] = q;
+        CurrShopTotal += q * itemPrice[shop.level * 100 + kind];
+    }
+    open(shop.className);
+    wait(1.2);
+    ASSERT_EQ(sceneName(), shop.className);
+}
+
+int DragShopFixture::effects(const std::string& file) {
+    const auto& r = audio().records;
+    return static_cast<int>(
+        std::count_if(r.begin(), r.end(), [&](const auto& x) { return x.op == "effect" && x.file == file; }));
 }

@@ -9,15 +9,21 @@
 
 #include "shell/GameState.hpp"
 #include "shops/BabyShop.hpp"
+#include "shops/BookShop.hpp"
+#include "shops/CandyShop.hpp"
 #include "shops/CupCakeShop.hpp"
+#include "shops/DairyShop.hpp"
+#include "shops/FruitView.hpp"
 #include "shops/GirlShop.hpp"
 #include "shops/HalloweenFoodShop.hpp"
 #include "shops/HalloweenPropShop.hpp"
 #include "shops/JuiceShop.hpp"
 #include "shops/NursuryShop.hpp"
 #include "shops/PetShop.hpp"
+#include "shops/SpiceView.hpp"
 #include "shops/ToyShop.hpp"
 #include "shops/UtensilsShop.hpp"
+#include "shops/VegetablesView.hpp"
 #include "tests/shops/DragShopFixture.hpp"
 #include "tests/support/Play.hpp"
 
@@ -41,6 +47,9 @@ const ShopCase kShops[] = {
     {&JuiceShop::makeProfile, true, {68, 530}},   {&UtensilsShop::makeProfile, true, {}},
     {&GirlShop::makeProfile, true, {}},           {&CupCakeShop::makeProfile, true, {}},
     {&HalloweenPropShop::makeProfile, false, {}}, {&HalloweenFoodShop::makeProfile, false, {}},
+    {&VegetablesView::makeProfile, true, {}},     {&FruitView::makeProfile, true, {}},
+    {&CandyShop::makeProfile, true, {}},          {&SpiceView::makeProfile, true, {77, 550}},
+    {&DairyShop::makeProfile, true, {}},          {&BookShop::makeProfile, true, {}},
 };
 
 }  // namespace
@@ -68,26 +77,42 @@ TEST_F(DragShopFixture, EveryShopSellsItsFirstAndLastKindAndChecksOut) {
 
         const int last = shop.shelf.kindCount;
         int spent = 0;
+        int bought = 0;
         for (int kind : {1, last}) {
             SCOPED_TRACE(kind);
             const int key = shop.level * 100 + kind;
             const int price = itemPrice[key];
             ASSERT_GT(price, 0);
-            EXPECT_EQ(tagText(kind), "$" + std::to_string(price)) << "the price on the shelf";
+            if (!shop.shelf.tag.picture.empty()) {
+                EXPECT_EQ(tagText(kind), "$" + std::to_string(price)) << "the price on the shelf";
+            }
+            // A showroom is scrolled by the child until the kind is on the screen.
+            for (int swipe = 0; swipe < 6 && seenHome(kind).x > 1000; ++swipe) drag({900, 700}, {300, 700}, 0.3f);
+            const eng::Vec2 home = seenHome(kind);
             const std::string picture = unitPicture(shop, kind, 1);
-            ASSERT_TRUE(standsAt(picture, homeOf(shop, kind))) << "the unit stands on the shelf";
-            const eng::Vec2 grab = kind == 1 && c.firstGrab != eng::Vec2{} ? c.firstGrab : homeOf(shop, kind);
-            const eng::Vec2 toBag = bagPoint(shop) - (homeOf(shop, kind) - grab);
+            ASSERT_TRUE(standsAt(picture, home)) << "the unit stands on the shelf";
+            const eng::Vec2 grab = kind == 1 && c.firstGrab != eng::Vec2{} ? c.firstGrab : home;
+            const eng::Vec2 toBag = bagPoint(shop) - (home - grab);
             drag(grab, toBag - shop.dragOffset, 0.3f);
             wait(1.2);
             spent += price;
+            ++bought;
             EXPECT_EQ(itemQuantity[key], 1);
             EXPECT_EQ(TotalBalance, wallet - spent);
             EXPECT_EQ(TotalBalance + CurrShopTotal, wallet) << "wallet and unpaid visit";
-            EXPECT_FALSE(standsAt(picture, homeOf(shop, kind))) << "the bought unit left the shelf";
-            const eng::Sprite* unit = this->shop()->shelf.unit(kind, 1);
-            EXPECT_EQ(unit->getLocalZOrder(), shop.inBagZ) << "it lies in the bag";
-            EXPECT_EQ(unit->getOpacity(), shop.fadeInBag ? 0 : 254);
+            const DragShop* s = this->shop();
+            const eng::Sprite* unit = s->shelf.unit(kind, 1);
+            if (shop.carried.covers(kind)) {
+                // A bag of the kind went in; a pile, crate or jar stays on the shelf.
+                EXPECT_EQ(standsAt(picture, home), !shop.carried.takesUnit);
+                EXPECT_EQ(s->cartSlots[bought]->getTexture(), fillPattern(shop.carried.pattern, kind));
+                EXPECT_TRUE(s->cartSlots[bought]->isVisible());
+                EXPECT_EQ(s->dragProxy->getOpacity(), 255) << "ready for the next pick";
+            } else {
+                EXPECT_FALSE(standsAt(picture, home)) << "the bought unit left the shelf";
+                EXPECT_EQ(unit->getLocalZOrder(), shop.inBagZ) << "it lies in the bag";
+                EXPECT_EQ(unit->getOpacity(), shop.fadeInBag ? 0 : 254);
+            }
         }
         EXPECT_EQ(count("playarea_checkout_1.png"), 1) << "the checkout button came in";
 

@@ -27,22 +27,6 @@ namespace {
 
 class ShopWays : public DragShopFixture {
 protected:
-    // A visit that starts with these units already in the cart (after the receipt's add button).
-    void enter(const ShopProfile& shop, int wallet, std::initializer_list<std::pair<int, int>> kept = {}) {
-        startVisit(wallet);
-        for (auto [kind, q] : kept) {
-            itemQuantity[shop.level * 100 + kind] = q;
-            CurrShopTotal += q * itemPrice[shop.level * 100 + kind];
-        }
-        open(shop.className);
-        wait(1.2);
-        ASSERT_EQ(sceneName(), shop.className);
-    }
-    int effects(const std::string& file) {
-        const auto& r = audio().records;
-        return static_cast<int>(
-            std::count_if(r.begin(), r.end(), [&](const auto& x) { return x.op == "effect" && x.file == file; }));
-    }
     template <class T>
     bool hasLayer() const {
         const auto& children = shop()->getChildren();
@@ -55,7 +39,7 @@ protected:
 TEST_F(ShopWays, PetShopStacksLoseTheUnitsInTheCartAndTheCartNeverPassesTwelve) {
     const ShopProfile pet = PetShop::makeProfile();
     // One of kind 1's three copies, all three of kind 6 and eight of kind 33: twelve in the cart.
-    enter(pet, 500, {{1, 1}, {6, 3}, {33, 8}});
+    visit(pet, 500, {{1, 1}, {6, 3}, {33, 8}});
     EXPECT_FALSE(standsAt("pet_object1_1.png", homeOf(pet, 1, 1)));
     EXPECT_TRUE(standsAt("pet_object1_2.png", homeOf(pet, 1, 2)));
     EXPECT_TRUE(standsAt("pet_object1_3.png", homeOf(pet, 1, 3)));
@@ -85,7 +69,7 @@ TEST_F(ShopWays, DoublePutShopsSoundItTwiceOnAPurchaseAndOnceWhenCoinsAreShort) 
     const ShopProfile pet = PetShop::makeProfile();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wallet);
-        enter(pet, c.wallet);
+        visit(pet, c.wallet);
         const int before = effects("put.mp3");
         dragUnit(pet, 3, bagPoint(pet));
         EXPECT_EQ(effects("put.mp3") - before, c.puts);
@@ -109,7 +93,7 @@ TEST_F(ShopWays, TheHandHintComesBackAfterADropOffTheBagOnlyWhereTheShopSaysSo) 
     for (const Case& c : cases) {
         const ShopProfile shop = c.profile();
         SCOPED_TRACE(shop.className);
-        enter(shop, 500);
+        visit(shop, 500);
         dragUnit(shop, 2, {512, 700});
         EXPECT_FALSE(this->shop()->handHint->isVisible()) << "the pick stopped it";
         wait(0.35);
@@ -131,7 +115,7 @@ TEST_F(ShopWays, ATagRidingOnItsUnitTravelsWithItAndGoesIntoTheBag) {
     for (const Case& c : cases) {
         const ShopProfile shop = c.profile();
         SCOPED_TRACE(shop.className);
-        enter(shop, 500);
+        visit(shop, 500);
         const eng::Vec2 home = homeOf(shop, c.kind);
         const std::vector<eng::Vec2> tags = found(c.tag);
         ASSERT_EQ(static_cast<int>(tags.size()), c.tags);
@@ -151,7 +135,7 @@ TEST_F(ShopWays, ATagRidingOnItsUnitTravelsWithItAndGoesIntoTheBag) {
 
     // Nursery kind 15: its second copy bought first leaves the first with its tag.
     const ShopProfile nursery = NursuryShop::makeProfile();
-    enter(nursery, 500);
+    visit(nursery, 500);
     buy(nursery, 15, 2);
     EXPECT_EQ(itemQuantity[315], 1);
     EXPECT_EQ(count("NurseryTag.png"), 19);
@@ -160,7 +144,7 @@ TEST_F(ShopWays, ATagRidingOnItsUnitTravelsWithItAndGoesIntoTheBag) {
 
 TEST_F(ShopWays, SlotShopsKeepTheTagsOfKeptKindsAndFillTheNextSlotWithTheirOwnPicture) {
     const ShopProfile utensils = UtensilsShop::makeProfile();
-    enter(utensils, 500, {{20, 1}});
+    visit(utensils, 500, {{20, 1}});
     EXPECT_FALSE(standsAt("UtensilShop_object20_1.png", homeOf(utensils, 20)));
     EXPECT_TRUE(standsAt("UtensilsTag.png", {871, 25})) << "the kept kind's tag stays";
     EXPECT_EQ(tagText(20), "$23");
@@ -178,7 +162,7 @@ TEST_F(ShopWays, SlotShopsKeepTheTagsOfKeptKindsAndFillTheNextSlotWithTheirOwnPi
 
     // Short of coins: no "put", and the unit stays pickable on its way home.
     const ShopProfile toys = ToyShop::makeProfile();
-    enter(toys, 1);
+    visit(toys, 1);
     const int before = effects("put.mp3");
     dragUnit(toys, 7, bagPoint(toys));
     EXPECT_EQ(effects("put.mp3"), before);
@@ -189,7 +173,7 @@ TEST_F(ShopWays, SlotShopsKeepTheTagsOfKeptKindsAndFillTheNextSlotWithTheirOwnPi
 
 TEST_F(ShopWays, GirlShopsLastKindShowsNoPriceYetCostsIt) {
     const ShopProfile girl = GirlShop::makeProfile();
-    enter(girl, 100);
+    visit(girl, 100);
     const std::vector<eng::Vec2> tags = found("GirlShopTag.png");
     EXPECT_EQ(std::count_if(tags.begin(), tags.end(), [](eng::Vec2 p) { return p.x >= 0 && p.x <= 1024; }), 17);
     buy(girl, 18);
@@ -205,7 +189,7 @@ TEST_F(ShopWays, AReleaseDuringTheExitPopupCountsOnlyWhereTheShopTestsNoGateOnIt
     for (const Case& c : cases) {
         const ShopProfile shop = c.profile();
         SCOPED_TRACE(shop.className);
-        enter(shop, 500);
+        visit(shop, 500);
         const eng::Vec2 home = homeOf(shop, 2);
         const eng::Vec2 finger = bagPoint(shop) - shop.dragOffset;
         down(home.x, home.y);
@@ -256,7 +240,7 @@ TEST_F(ShopWays, TheCupcakeShopsOwnBackKeyStopsNothing) {
     for (const Case& c : cases) {
         const ShopProfile shop = c.profile();
         SCOPED_TRACE(shop.className);
-        enter(shop, 500);
+        visit(shop, 500);
         const int before = stopAllCount();
         backKey();
         EXPECT_EQ(stopAllCount() - before, c.stops);
@@ -324,7 +308,7 @@ TEST_F(ShopWays, TheArrowStandsWhereEachShopPlacesIt) {
     for (const Case& c : cases) {
         const ShopProfile shop = c.profile();
         SCOPED_TRACE(shop.className);
-        enter(shop, 500);
+        visit(shop, 500);
         const eng::Vec2 home = homeOf(shop, 1);
         down(home.x, home.y);
         EXPECT_TRUE(standsAt("arrow1.png", c.placed));
@@ -336,7 +320,7 @@ TEST_F(ShopWays, TheToyShopsBalanceTagIsDrawnUnderTheHintsAndTheJuiceShopsOverTh
     for (auto [profile, under] : {std::pair{&ToyShop::makeProfile, true}, std::pair{&JuiceShop::makeProfile, false}}) {
         const ShopProfile shop = profile();
         SCOPED_TRACE(shop.className);
-        enter(shop, 500);
+        visit(shop, 500);
         const auto order = this->shop()->sortedChildren();
         auto at = [&](eng::Node* n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
         EXPECT_EQ(at(this->shop()->balanceTag) < at(this->shop()->arrowHint), under);
