@@ -5,7 +5,7 @@
 
 #include "desktop/DesktopHost.hpp"
 #include "desktop/MixerAudio.hpp"
-#include "desktop/Shot.hpp"
+#include "desktop/OffscreenFrame.hpp"
 #include "shell/Launch.hpp"
 #include "shell/SceneRegistry.hpp"
 
@@ -53,6 +53,7 @@ GameRun::GameRun(const Options& o, bool window) {
 GameRun::~GameRun() {
     // The application goes before the engine: its destructor ends the audio engine.
     if (engine_->director) engine_->director->purge();
+    shots_.reset();
     app_.reset();
     engine_.reset();
     eng::installEngine(nullptr);
@@ -94,7 +95,11 @@ eng::Driver::Hooks GameRun::driverHooks() {
 }
 
 std::function<std::string(const std::string&)> GameRun::shotHook() {
-    return [](const std::string& file) { return saveShot(file); };
+    return [this](const std::string& file) {
+        if (file.empty()) return std::string("shot needs a file name");
+        if (!shots_) shots_ = std::make_unique<OffscreenFrame>();
+        return shots_->ok() ? shots_->save(file) : shots_->error();
+    };
 }
 
 }  // namespace desktop

@@ -13,6 +13,7 @@
 namespace desktop {
 
 class DesktopHost;
+class OffscreenFrame;
 
 class GameRun {
 public:
@@ -26,7 +27,8 @@ public:
     void launch();
     void background();
     void foreground();
-    // The driver's shot command: the current frame drawn offscreen to a PNG.
+    // The driver's shot command: the current frame drawn offscreen to a PNG, on one surface kept for the run so
+    // later shots reuse its pictures.
     std::function<std::string(const std::string&)> shotHook();
     static std::string defaultAssets();
     // The driver's hooks into this run: launch, background, foreground, the game state, open and shot.
@@ -39,6 +41,7 @@ private:
     eng::RecordingHost* recordingHost_ = nullptr;
     DesktopHost* desktopHost_ = nullptr;
     bool inBackground_ = false;
+    std::unique_ptr<OffscreenFrame> shots_;
 };
 
 }  // namespace desktop

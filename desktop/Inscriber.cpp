@@ -31,6 +31,10 @@ Inscriber::~Inscriber() {
 void Inscriber::begin(int outW, int outH) {
     outW_ = outW;
     outH_ = outH;
+    cols_ = std::max(1, (outW + CELL - 1) / CELL);
+    rows_ = std::max(1, (outH + CELL - 1) / CELL);
+    cells_.resize(static_cast<size_t>(cols_) * static_cast<size_t>(rows_));
+    for (auto& c : cells_) c.clear();
     covers_.clear();
     shades_.clear();
     pending_.clear();
@@ -48,9 +52,15 @@ void Inscriber::cover(const eng::Affine& m, const eng::Rect& local, int alpha) {
     // A node scaled to nothing covers nothing.
     if (b.x1 - b.x0 < 1 || b.y1 - b.y0 < 1) return;
     if (b.x1 < 0 || b.y1 < 0 || b.x0 > static_cast<float>(outW_) || b.y0 > static_cast<float>(outH_)) return;
-    if (alpha >= kHides)
+    if (alpha >= kHides) {
+        if (cells_.empty()) cols_ = rows_ = 1, cells_.resize(1);  // covered before any pass began
+        int x0, y0, x1, y1;
+        cellsOf(b, x0, y0, x1, y1);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                cells_[static_cast<size_t>(y * cols_ + x)].push_back(static_cast<uint32_t>(covers_.size()));
         covers_.push_back(b);
-    else
+    } else
         shades_.push_back({b, alpha});
 }
 
@@ -66,9 +76,10 @@ const Inscriber::Words& Inscriber::wordsOf(const std::string& picture) {
     return words_.emplace(picture, std::move(w)).first->second;
 }
 
-const Inscriber::Text& Inscriber::text(const std::string& words, bool halo, int px) {
+const Inscriber::Text& Inscriber::text(const std::string& words, bool halo, int px, eng::Color3B inkColour) {
     px = std::min(px, 400);
-    std::string key = words + '\x1f' + std::to_string(px) + (halo ? "h" : "");
+    std::string key = words + '\x1f' + std::to_string(px) + (halo ? "h" : "") + '\x1f' + std::to_string(inkColour.r) +
+                      ',' + std::to_string(inkColour.g) + ',' + std::to_string(inkColour.b);
     auto it = texts_.find(key);
     if (it != texts_.end()) return it->second;
     if (texts_.size() > 800) {
@@ -79,7 +90,8 @@ const Inscriber::Text& Inscriber::text(const std::string& words, bool halo, int 
     Text t;
     if (TTF_Font* f = fonts_.font("", px)) {
         TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
-        SDL_Surface* ink = TTF_RenderUTF8_Blended_Wrapped(f, words.c_str(), {255, 255, 255, 255}, 0);
+        SDL_Surface* ink =
+            TTF_RenderUTF8_Blended_Wrapped(f, words.c_str(), {inkColour.r, inkColour.g, inkColour.b, 255}, 0);
         if (ink && halo) {
             // The words in white over their own dark outline, so they read on any colour under them.
             int rim = std::max(1, px / 10);
@@ -126,7 +138,7 @@ const Inscriber::Text& Inscriber::glyph(const std::string& emoji) {
 }
 
 const Inscriber::Text& Inscriber::drawable(const Inscription& words, int px, float& w, float& h) {
-    const Text& t = words.glyph ? glyph(words.text) : text(words.text, words.halo, px);
+    const Text& t = words.glyph ? glyph(words.text) : text(words.text, words.halo, px, words.ink);
     w = static_cast<float>(t.w);
     h = static_cast<float>(t.h);
     if (words.glyph && t.h > 0) {
@@ -171,10 +183,30 @@ void Inscriber::inscribe(const std::string& picture, const eng::Affine& m, eng::
     }
 }
 
+void Inscriber::cellsOf(const Box& b, int& x0, int& y0, int& x1, int& y1) const {
+    // Beyond the output a box keeps to the edge cells, so two boxes that meet anywhere share a cell.
+    auto col = [&](float x) { return std::clamp(static_cast<int>(std::floor(x / CELL)), 0, cols_ - 1); };
+    auto row = [&](float y) { return std::clamp(static_cast<int>(std::floor(y / CELL)), 0, rows_ - 1); };
+    x0 = col(b.x0), x1 = col(b.x1), y0 = row(b.y0), y1 = row(b.y1);
+}
+
 Inscriber::Box Inscriber::freePart(const Pending& p) const {
     const Box none{0, 0, 0, 0};
     Box free = p.box;
-    for (size_t i = p.coversBefore; i < covers_.size(); ++i) {
+    // Only covers drawn after the words and meeting their box can take part of it, in the order drawn.
+    near_.clear();
+    int x0, y0, x1, y1;
+    cellsOf(p.box, x0, y0, x1, y1);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const auto& cell = cells_[static_cast<size_t>(y * cols_ + x)];
+            for (auto it = std::lower_bound(cell.begin(), cell.end(), static_cast<uint32_t>(p.coversBefore));
+                 it != cell.end(); ++it)
+                near_.push_back(*it);
+        }
+    std::sort(near_.begin(), near_.end());
+    near_.erase(std::unique(near_.begin(), near_.end()), near_.end());
+    for (uint32_t i : near_) {
         const Box& c = covers_[i];
         if (p.at.x >= c.x0 && p.at.x <= c.x1 && p.at.y >= c.y0 && p.at.y <= c.y1) return none;
         if (c.x1 <= free.x0 || c.x0 >= free.x1 || c.y1 <= free.y0 || c.y0 >= free.y1) continue;
@@ -195,13 +227,15 @@ Inscriber::Box Inscriber::freePart(const Pending& p) const {
     return free;
 }
 
-void Inscriber::draw(const Text& t, float w, float h, const Inscription& words, eng::Vec2 at, float angle,
-                     uint8_t alpha) {
+void Inscriber::draw(const Text& t, float w, float h, eng::Vec2 at, float angle, uint8_t alpha) {
     if (!t.tex) return;
     SDL_FRect dst{at.x - w / 2, at.y - h / 2, w, h};
-    SDL_SetTextureColorMod(t.tex, words.ink.r, words.ink.g, words.ink.b);
+    // Texts carry their ink; glyphs are drawn in their own colours.
     SDL_SetTextureAlphaMod(t.tex, alpha);
-    SDL_RenderCopyExF(r_, t.tex, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+    if (angle == 0)
+        SDL_RenderCopyF(r_, t.tex, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(r_, t.tex, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
 }
 
 uint8_t Inscriber::shaded(const Pending& p) const {
@@ -224,7 +258,7 @@ void Inscriber::flush() {
         if (free.x0 == p.box.x0 && free.y0 == p.box.y0 && free.x1 == p.box.x1 && free.y1 == p.box.y1) {
             float tw = 0, th = 0;
             const Text& t = drawable(w, p.px, tw, th);
-            draw(t, tw, th, w, p.at, p.angle, p.alpha);
+            draw(t, tw, th, p.at, p.angle, p.alpha);
             continue;
         }
         // Partly covered: fitted again, no larger, into the free part, or left out. Turned words and glyphs
@@ -245,12 +279,13 @@ void Inscriber::flush() {
         if (!(it->second.second > 0)) continue;
         int px = static_cast<int>(std::lround(it->second.second * p.scale));
         if (px < 5) continue;
-        const Text& t = text(it->second.first, w.halo, px);
-        draw(t, static_cast<float>(t.w), static_cast<float>(t.h), w, {(free.x0 + free.x1) / 2, (free.y0 + free.y1) / 2},
-             0, p.alpha);
+        const Text& t = text(it->second.first, w.halo, px, w.ink);
+        draw(t, static_cast<float>(t.w), static_cast<float>(t.h), {(free.x0 + free.x1) / 2, (free.y0 + free.y1) / 2}, 0,
+             p.alpha);
     }
     pending_.clear();
     covers_.clear();
+    for (auto& c : cells_) c.clear();
     shades_.clear();
 }
 

@@ -60,6 +60,13 @@ private:
     FontBook& fonts_;
     int outW_ = 0, outH_ = 0;
     std::vector<Box> covers_;
+    // The covers by the cells of a coarse grid over the output, so words meet only the covers near them and a
+    // layer of many tiles is not checked pair by pair. Indices ascend in each cell.
+    static constexpr int CELL = 64;
+    int cols_ = 0, rows_ = 0;
+    std::vector<std::vector<uint32_t>> cells_;
+    mutable std::vector<uint32_t> near_;
+    void cellsOf(const Box& b, int& x0, int& y0, int& x1, int& y1) const;
     // Translucent things drawn over words dim them (a popup's shade) without hiding them.
     struct Shade {
         Box box;
@@ -73,13 +80,14 @@ private:
     std::unordered_map<std::string, std::pair<std::string, float>> refits_;
 
     const Words& wordsOf(const std::string& picture);
-    const Text& text(const std::string& words, bool halo, int px);
+    // Words drawn in their ink, so they are copied without a colour change (three times quicker in the blitter).
+    const Text& text(const std::string& words, bool halo, int px, eng::Color3B ink);
     const Text& glyph(const std::string& emoji);
     // The words' picture for a size in pixels: text drawn at that size, a glyph scaled to that height.
     const Text& drawable(const Inscription& words, int px, float& w, float& h);
     // The part of the words' box that nothing drawn after them covers; empty when they are to be left out.
     Box freePart(const Pending& p) const;
-    void draw(const Text& t, float w, float h, const Inscription& words, eng::Vec2 at, float angle, uint8_t alpha);
+    void draw(const Text& t, float w, float h, eng::Vec2 at, float angle, uint8_t alpha);
     // The words' opacity once the shades drawn after them are laid over.
     uint8_t shaded(const Pending& p) const;
 };

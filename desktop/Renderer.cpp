@@ -26,11 +26,14 @@ using eng::Vec2;
 
 namespace {
 
+constexpr int kMaxTile = 2048;
 constexpr float kFarOut = 100000;  // pixels; beyond this a vertex is only a parked node
 
 uint8_t toByte(float f) { return static_cast<uint8_t>(std::clamp(std::lround(f * 255.0f), 0L, 255L)); }
 
 SDL_Color sdl(Color4B c) { return {c.r, c.g, c.b, c.a}; }
+
+bool axisAligned(const Affine& m) { return m.b == 0 && m.c == 0; }
 
 // Length of the node-to-pixel map's scale, for choosing text and line sizes.
 float scaleOf(const Affine& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
@@ -55,14 +58,35 @@ eng::Color3B hsv(float h, float s, float v) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target) : r_(target) {}
+Renderer::Renderer(SDL_Renderer* target, size_t textureBudget) : r_(target), budget_(textureBudget) {
+    solidPart_.opaque = true;
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Renderer::~Renderer() {
     for (auto* cache : {&pictures_, &texts_})
-        for (auto& [k, t] : *cache)
-            if (t.tex) SDL_DestroyTexture(t.tex);
-    if (dot_.tex) SDL_DestroyTexture(dot_.tex);
-    if (fade_.tex) SDL_DestroyTexture(fade_.tex);
+        for (auto& [k, t] : *cache) release(t);
+    release(dot_);
+    release(snapshot_);
+}
+
+bool Renderer::mayMake() { return makeUntil_ == 0 || SDL_GetPerformanceCounter() < makeUntil_; }
+
+void Renderer::dropTextures() {
+    for (auto* cache : {&pictures_, &texts_}) {
+        for (auto& [k, t] : *cache) release(t);
+        cache->clear();
+    }
+    bytes_ = 0;
+}
+
+void Renderer::release(Texture& t) {
+    if (t.tex) SDL_DestroyTexture(t.tex);
+    for (auto& v : t.sized)
+        if (v.tex) SDL_DestroyTexture(v.tex);
+    t.tex = nullptr;
+    t.sized.clear();
 }
 
 eng::Color3B Renderer::placeholderColour(const std::string& picture) {
@@ -95,57 +119,126 @@ void Renderer::begin() {
 
 void Renderer::drawFrame() {
     begin();
+    ++frame_;
     SDL_SetRenderTarget(r_, nullptr);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
-    if (!eng::engine() || !eng::engine()->director) return;
-    eng::Director* d = eng::director();
-    if (eng::Scene* out = d->outgoingScene()) {
-        drawScene(out);
-        if (eng::Scene* in = d->incomingScene()) drawFaded(in, d->transitionProgress());
-    } else if (eng::Scene* s = d->inputScene()) {
-        drawScene(s);
+    blank_ = true;
+    if (eng::engine() && eng::engine()->director) {
+        eng::Director* d = eng::director();
+        if (eng::Scene* out = d->outgoingScene()) {
+            eng::Scene* in = d->incomingScene();
+            float progress = std::clamp(d->transitionProgress(), 0.0f, 1.0f);
+            // The outgoing scene is drawn once, when its fade starts; each frame then draws the incoming scene
+            // live and lays that still picture over it, fading out, so only one picture is blended.
+            bool fresh = out != snapshotOut_ || in != snapshotIn_ || progress < lastProgress_;
+            bool still = fresh ? takeSnapshot(out) : snapshot_.tex != nullptr;
+            if (fresh && still) {
+                // The outgoing scene's pictures are not drawn again during the fade: they may make room for the
+                // incoming scene's.
+                ++frame_;
+                evict();
+            }
+            snapshotOut_ = out;
+            snapshotIn_ = in;
+            lastProgress_ = progress;
+            if (!still) {
+                drawScene(progress < 0.5f || !in ? out : in);
+            } else {
+                // Under a still that covers it wholly the incoming scene is not drawn; later frames make its
+                // pictures a slice at a time.
+                uint8_t cover = toByte(1.0f - progress);
+                if (in && cover < 255) {
+                    if (spread_ > 0)
+                        makeUntil_ = SDL_GetPerformanceCounter() +
+                                     static_cast<unsigned long long>(
+                                         spread_ * static_cast<double>(SDL_GetPerformanceFrequency()));
+                    drawScene(in);
+                    makeUntil_ = 0;
+                }
+                // At full cover a plain copy: the blitter has no quick path for blending a picture without alpha
+                // at full opacity.
+                SDL_SetTextureBlendMode(snapshot_.tex, cover == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetTextureAlphaMod(snapshot_.tex, cover);
+                SDL_RenderCopy(r_, snapshot_.tex, nullptr, nullptr);
+            }
+        } else {
+            snapshotOut_ = snapshotIn_ = nullptr;
+            if (eng::Scene* s = d->inputScene()) drawScene(s);
+        }
     }
+    evict();
 }
 
-void Renderer::drawScene(const eng::Node* scene) {
+bool Renderer::takeSnapshot(const eng::Scene* scene) {
+    if (!snapshot_.tex || snapshot_.w != outW_ || snapshot_.h != outH_) {
+        release(snapshot_);
+        // Without alpha: the still picture is opaque, and blending it at one alpha is the blender's fast path.
+        snapshot_.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+        snapshot_.w = outW_;
+        snapshot_.h = outH_;
+    }
+    if (!snapshot_.tex || SDL_SetRenderTarget(r_, snapshot_.tex) != 0) {
+        release(snapshot_);
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+    blank_ = true;
+    drawScene(scene);
+    SDL_SetRenderTarget(r_, nullptr);
+    return true;
+}
+
+void Renderer::drawScene(const eng::Scene* scene) {
+    items_.clear();
+    labels_.clear();
+    collect(scene, toPixels_);
+    // Whatever an opaque picture covering the whole output hides is not drawn at all.
+    size_t first = items_.size();
+    while (first > 0 && !coversOutput(items_[first - 1])) --first;
+    if (first > 0) --first;
     inscriber_.begin(outW_, outH_);
-    visit(scene);
+    for (size_t i = first; i < items_.size(); ++i) {
+        drawSelf(items_[i].node, items_[i].m);
+        // Only a colour layer, a sprite, a label or shapes draw; the rest (layers, the scene) leave the output blank.
+        if (blank_ &&
+            (dynamic_cast<const eng::Sprite*>(items_[i].node) || dynamic_cast<const eng::Label*>(items_[i].node) ||
+             dynamic_cast<const eng::LayerColor*>(items_[i].node) ||
+             dynamic_cast<const eng::DrawNode*>(items_[i].node) ||
+             dynamic_cast<const eng::ProgressTimer*>(items_[i].node) ||
+             dynamic_cast<const eng::ParticleSystem*>(items_[i].node)))
+            blank_ = false;
+    }
     inscriber_.flush();
 }
 
-void Renderer::drawFaded(const eng::Node* scene, float alpha) {
-    // The incoming scene is drawn whole into a texture and laid over the outgoing one, so its own
-    // opacities stay as they are and only the picture as a whole fades in.
-    if (!fade_.tex || fade_.w != outW_ || fade_.h != outH_) {
-        if (fade_.tex) SDL_DestroyTexture(fade_.tex);
-        fade_.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
-        fade_.w = outW_;
-        fade_.h = outH_;
-    }
-    if (!fade_.tex || SDL_SetRenderTarget(r_, fade_.tex) != 0) {
-        if (alpha >= 0.5f) drawScene(scene);
-        return;
-    }
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
-    drawScene(scene);
-    SDL_SetRenderTarget(r_, nullptr);
-    SDL_SetTextureBlendMode(fade_.tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(fade_.tex, toByte(std::clamp(alpha, 0.0f, 1.0f)));
-    SDL_RenderCopy(r_, fade_.tex, nullptr, nullptr);
-}
-
-void Renderer::visit(const eng::Node* n) {
+void Renderer::collect(const eng::Node* n, const Affine& parent) {
     // Visibility hides the subtree; opacity is each node's own.
     if (!n->isVisible()) return;
-    auto children = n->sortedChildren();
+    Affine m = n->getNodeToParentTransform().then(parent);
+    // Scale 0 folds the node and everything in it onto one point.
+    if (m.a * m.d - m.b * m.c == 0) return;
+    const auto& children = n->childrenInDrawOrder();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i]);
-    drawSelf(n, n->getNodeToWorldTransform().then(toPixels_));
-    for (; i < children.size(); ++i) visit(children[i]);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collect(children[i], m);
+    items_.push_back({n, m});
+    for (; i < children.size(); ++i) collect(children[i], m);
+}
+
+bool Renderer::coversOutput(const Item& item, bool placeOnly) {
+    const eng::Node* n = item.node;
+    if ((!placeOnly && n->getOpacity() != 255) || !axisAligned(item.m)) return false;
+    auto size = n->getContentSize();
+    Vec2 a = item.m.apply({0, 0}), b = item.m.apply({size.width, size.height});
+    if (!(std::min(a.x, b.x) <= 0 && std::min(a.y, b.y) <= 0 && std::max(a.x, b.x) >= static_cast<float>(outW_) &&
+          std::max(a.y, b.y) >= static_cast<float>(outH_)))
+        return false;
+    if (placeOnly || dynamic_cast<const eng::LayerColor*>(n)) return true;
+    if (!dynamic_cast<const eng::Sprite*>(n) || static_cast<const eng::Sprite*>(n)->getTexture().empty()) return false;
+    return picture(static_cast<const eng::Sprite*>(n)->getTexture()).opaque;
 }
 
 void Renderer::drawSelf(const eng::Node* n, const Affine& m) {
@@ -168,41 +261,80 @@ void Renderer::drawSelf(const eng::Node* n, const Affine& m) {
     }
 }
 
+const std::vector<const eng::Node*>& Renderer::labelsOf(const eng::Node* parent) {
+    auto it = labels_.find(parent);
+    if (it != labels_.end()) return it->second;
+    std::vector<const eng::Node*> found;
+    for (const eng::Node* c : parent->childrenInDrawOrder())
+        if (auto* l = dynamic_cast<const eng::Label*>(c); l && c->isVisible() && !l->getString().empty())
+            found.push_back(c);
+    return labels_.emplace(parent, std::move(found)).first->second;
+}
+
 // A tile that carries a label with text (a price tag with its own label, a panel with a label laid over its
-// middle, even one still faded out) leaves its words out, so the label stays readable; an empty label hides nothing.
-static bool carriesLabel(const eng::Sprite* s) {
-    auto labelled = [](const eng::Node* c) {
-        auto* l = dynamic_cast<const eng::Label*>(c);
-        return l && c->isVisible() && !l->getString().empty();
-    };
-    for (const eng::Node* c : s->getChildren())
-        if (labelled(c)) return true;
+// middle, even one still faded out) leaves its words out, so the label stays readable; an empty label hides
+// nothing. Each parent's labels are gathered once a pass, so a layer of many tiles is not scanned for each.
+bool Renderer::carriesLabel(const eng::Node* s) {
+    if (s->getChildrenCount() > 0 && !labelsOf(s).empty()) return true;
     const eng::Node* parent = s->getParent();
     if (!parent) return false;
+    const auto& siblings = labelsOf(parent);
+    if (siblings.empty()) return false;
     Rect box = s->getBoundingBox();
     Vec2 middle(box.getMidX(), box.getMidY());
     // A label whose box only touches the middle with its edge (a title laid just above it) is not over it.
     auto strictlyHolds = [](const Rect& r, Vec2 p) {
         return p.x > r.getMinX() && p.x < r.getMaxX() && p.y > r.getMinY() && p.y < r.getMaxY();
     };
-    for (const eng::Node* c : parent->getChildren())
-        if (labelled(c) && strictlyHolds(c->getBoundingBox(), middle)) return true;
+    for (const eng::Node* c : siblings)
+        if (strictlyHolds(c->getBoundingBox(), middle)) return true;
     return false;
 }
 
 void Renderer::drawSprite(const eng::Node* n, const Affine& m) {
     auto* s = static_cast<const eng::Sprite*>(n);
-    if (s->getTexture().empty()) return;
-    const Texture& t = picture(s->getTexture());
-    if (!t.tex) return;
+    if (s->getTexture().empty() || s->getOpacity() == 0) return;
     auto size = s->getContentSize();
+    // Off the output: no picture is made or kept for it (a scroll strip's far pages).
+    if (!onScreen(
+            {m.apply({0, 0}), m.apply({size.width, 0}), m.apply({size.width, size.height}), m.apply({0, size.height})}))
+        return;
+    Texture& t = picture(s->getTexture());
+    if (!t.tex) return;
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
     if (s->isFlippedX()) std::swap(u0, u1);
     if (s->isFlippedY()) std::swap(v0, v1);
     auto c = s->getColor();
     Color4B tint(c.r, c.g, c.b, static_cast<uint8_t>(s->getOpacity()));
-    quad(t.tex, m, Rect(0, 0, size.width, size.height), u0, v0, u1, v1, tint);
-    inscriber_.cover(m, Rect(0, 0, size.width, size.height), t.cover * s->getOpacity() / 255);
+    Rect whole(0, 0, size.width, size.height);
+    Color4B body = tint;
+    body.a = static_cast<uint8_t>(tint.a * t.alpha / 255);
+    if (body.a > 0 && blank_ && t.flatBody && coversOutput({n, m}, true)) {
+        // The first thing drawn, over the black the frame starts from: its one colour, already blended.
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, static_cast<Uint8>(t.bodyColour.r * c.r / 255 * body.a / 255),
+                               static_cast<Uint8>(t.bodyColour.g * c.g / 255 * body.a / 255),
+                               static_cast<Uint8>(t.bodyColour.b * c.b / 255 * body.a / 255), 255);
+        SDL_RenderFillRect(r_, nullptr);
+        blank_ = false;
+    } else if (body.a > 0) {
+        quad(t.tex, m, whole, u0, v0, u1, v1, body, &t);
+    }
+    // A see-through tile's solid parts, copied over its body where the sprite's flips put them.
+    const float tw = static_cast<float>(t.w), th = static_cast<float>(t.h);
+    const float kx = size.width / tw, ky = size.height / th;
+    for (const SDL_Rect& r : t.solid) {
+        float left = static_cast<float>(r.x), right = static_cast<float>(r.x + r.w);
+        float top = static_cast<float>(r.y), bottom = static_cast<float>(r.y + r.h);  // texture rows run down
+        float su0 = left / tw, su1 = right / tw, sv0 = top / th, sv1 = bottom / th;
+        float x = s->isFlippedX() ? tw - right : left;
+        float y = s->isFlippedY() ? top : th - bottom;
+        if (s->isFlippedX()) std::swap(su0, su1);
+        if (s->isFlippedY()) std::swap(sv0, sv1);
+        quad(t.tex, m, Rect(x * kx, y * ky, (right - left) * kx, (bottom - top) * ky), su0, sv0, su1, sv1, tint,
+             &solidPart_);
+    }
+    inscriber_.cover(m, whole, t.cover * s->getOpacity() / 255);
     if (t.placeholder && !carriesLabel(s))
         inscriber_.inscribe(s->getTexture(), m, size, s->isFlippedX(), s->isFlippedY(), tint);
 }
@@ -220,28 +352,22 @@ void Renderer::drawLabel(const eng::Node* n, const Affine& m) {
     int align = l->getHorizontalAlignment() == eng::TextHAlignment::CENTER  ? TTF_WRAPPED_ALIGN_CENTER
                 : l->getHorizontalAlignment() == eng::TextHAlignment::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT
                                                                             : TTF_WRAPPED_ALIGN_LEFT;
-    std::string key =
-        l->getFontFile() + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(align) + '\x1f' + l->getString();
+    // Drawn in the label's colour, so it is copied without a colour change (three times quicker in the blitter).
+    auto c = l->getColor();
+    std::string key = l->getFontFile() + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(align) + '\x1f' +
+                      std::to_string((c.r << 16) | (c.g << 8) | c.b) + '\x1f' + l->getString();
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        if (texts_.size() > 600) {
-            // Texts change every frame in some scenes (timers, scores): start over rather than grow.
-            for (auto& [k2, t] : texts_)
-                if (t.tex) SDL_DestroyTexture(t.tex);
-            texts_.clear();
-        }
+        if (!mayMake()) return;
         Texture t;
         TTF_SetFontWrappedAlign(f, align);
-        if (SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, l->getString().c_str(), {255, 255, 255, 255}, 0)) {
-            t.tex = SDL_CreateTextureFromSurface(r_, surf);
-            t.w = surf->w;
-            t.h = surf->h;
-            SDL_FreeSurface(surf);
-            if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-        }
+        if (SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, l->getString().c_str(), {c.r, c.g, c.b, 255}, 0))
+            t = keep(surf);
         it = texts_.emplace(key, t).first;
+        bytes_ += t.bytes;
     }
-    const Texture& t = it->second;
+    Texture& t = it->second;
+    t.used = frame_;
     if (!t.tex) return;
 
     // The text's size in node space, then its place in the content box.
@@ -264,8 +390,7 @@ void Renderer::drawLabel(const eng::Node* n, const Affine& m) {
         x = l->getAnchorPoint().x * (box.width - tw);
         y = l->getAnchorPoint().y * (box.height - th);
     }
-    auto c = l->getColor();
-    quad(t.tex, m, Rect(x, y, tw, th), 0, 0, 1, 1, Color4B(c.r, c.g, c.b, static_cast<uint8_t>(l->getOpacity())));
+    quad(t.tex, m, Rect(x, y, tw, th), 0, 0, 1, 1, Color4B(255, 255, 255, static_cast<uint8_t>(l->getOpacity())));
     inscriber_.cover(m, Rect(x, y, tw, th), l->getOpacity());
 }
 
@@ -275,8 +400,29 @@ void Renderer::drawShapes(const eng::Node* n, const Affine& m) {
     float width = std::max(1.0f, d->getLineWidth() * scaleOf(m));
     std::vector<SDL_Vertex> v;
     auto vert = [&](Vec2 p, SDL_Color c) { v.push_back(SDL_Vertex{{p.x, p.y}, c, {0, 0}}); };
+    const bool upright = axisAligned(m);
+    // Upright rectangles in pixels (level and plumb lines, solid boxes) are fills, cut to the output: far
+    // cheaper than long triangles, and a far-reaching grid never hands the renderer huge numbers. Triangles
+    // made so far go first, so shapes keep their order.
+    auto fill = [&](Vec2 p, Vec2 q, SDL_Color c) {
+        float x0 = std::max(std::min(p.x, q.x), -1.0f), y0 = std::max(std::min(p.y, q.y), -1.0f);
+        float x1 = std::min(std::max(p.x, q.x), static_cast<float>(outW_) + 1);
+        float y1 = std::min(std::max(p.y, q.y), static_cast<float>(outH_) + 1);
+        if (!(x1 > x0) || !(y1 > y0) || c.a == 0) return;
+        triangles(nullptr, v);
+        v.clear();
+        SDL_FRect cut{x0, y0, x1 - x0, y1 - y0};
+        SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(r_, &cut);
+    };
     auto line = [&](Vec2 a, Vec2 b, SDL_Color c) {
         Vec2 pa = m.apply(a), pb = m.apply(b);
+        if (upright && (pa.x == pb.x || pa.y == pb.y)) {
+            Vec2 across = pa.x == pb.x ? Vec2(width / 2, 0) : Vec2(0, width / 2);
+            return fill(Vec2(std::min(pa.x, pb.x), std::min(pa.y, pb.y)) - across,
+                        Vec2(std::max(pa.x, pb.x), std::max(pa.y, pb.y)) + across, c);
+        }
         Vec2 dir = pb - pa;
         float len = dir.length();
         if (!(len > 0)) return;
@@ -299,7 +445,9 @@ void Renderer::drawShapes(const eng::Node* n, const Affine& m) {
                 }
                 break;
             case eng::DrawNode::Shape::SolidRect:
-                if (p.size() >= 2) {
+                if (p.size() >= 2 && upright) {
+                    fill(m.apply(p[0]), m.apply(p[1]), c);
+                } else if (p.size() >= 2) {
                     Vec2 a = m.apply(p[0]), b = m.apply({p[1].x, p[0].y}), cc = m.apply(p[1]),
                          e = m.apply({p[0].x, p[1].y});
                     vert(a, c), vert(b, c), vert(cc, c), vert(a, c), vert(cc, c), vert(e, c);
@@ -408,22 +556,134 @@ void Renderer::drawParticles(const eng::Node* n, const Affine& m) {
     SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
 }
 
-const Renderer::Texture& Renderer::picture(const std::string& name) {
+Renderer::Texture& Renderer::picture(const std::string& name) {
     auto it = pictures_.find(name);
-    if (it != pictures_.end()) return it->second;
+    if (it == pictures_.end()) {
+        if (!mayMake()) return none_;
+        Texture t;
+        std::string path = eng::assets().fullPathForFilename(name);
+        if (!path.empty() && !eng::Assets::refusedPicture(path)) {
+            if (SDL_Surface* s = IMG_Load(path.c_str())) {
+                t = keep(s);
+                t.shipped = t.tex != nullptr;
+            }
+        }
+        if (!t.tex) t = placeholder(name);
+        bytes_ += t.bytes;
+        it = pictures_.emplace(name, t).first;
+    }
+    it->second.used = frame_;
+    return it->second;
+}
+
+namespace {
+
+// The rectangles of fully opaque pixels of a 32-bit surface whose other pixels all have one alpha: rows' runs,
+// merged down while they repeat. False when the alphas differ or the rectangles would be many.
+// flat tells whether all the other pixels are one colour, bodyPixel.
+bool solidParts(SDL_Surface* s, uint8_t& body, std::vector<SDL_Rect>& rects, bool& flat, Uint32& bodyPixel) {
+    flat = true;
+    constexpr size_t kMaxRects = 48;
+    const Uint32 mask = s->format->Amask;
+    const int shift = s->format->Ashift;
+    int other = -1;
+    std::vector<SDL_Rect> open, row;
+    rects.clear();
+    for (int y = 0; y < s->h; ++y) {
+        auto* px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        row.clear();
+        for (int x = 0; x < s->w;) {
+            int a = static_cast<int>((px[x] & mask) >> shift);
+            if (a != 255) {
+                if (other >= 0 && a != other) return false;
+                if (other < 0) bodyPixel = px[x];
+                flat = flat && px[x] == bodyPixel;
+                other = a;
+                ++x;
+                continue;
+            }
+            int from = x;
+            while (x < s->w && ((px[x] & mask) >> shift) == 255) ++x;
+            row.push_back({from, y, x - from, 1});
+        }
+        // A run that goes on from the row above grows that rectangle; the others close.
+        std::vector<SDL_Rect> next;
+        for (SDL_Rect& r : row) {
+            auto same =
+                std::find_if(open.begin(), open.end(), [&](const SDL_Rect& o) { return o.x == r.x && o.w == r.w; });
+            if (same != open.end()) {
+                same->h++;
+                next.push_back(*same);
+                same->w = 0;
+            } else {
+                next.push_back(r);
+            }
+        }
+        for (const SDL_Rect& o : open)
+            if (o.w > 0) rects.push_back(o);
+        open.swap(next);
+        if (rects.size() + open.size() > kMaxRects) return false;
+    }
+    for (const SDL_Rect& o : open) rects.push_back(o);
+    body = static_cast<uint8_t>(std::max(other, 0));
+    return true;
+}
+
+}  // namespace
+
+Renderer::Texture Renderer::keep(SDL_Surface* s) {
+    // Surfaces in the output's own channel order. Opaque ones, and see-through tiles of one body alpha with
+    // rectangular solid parts, lose their alpha channel: straight copies and one-alpha blends are the blitter's
+    // quickest paths. Only pictures with alpha that varies keep it.
     Texture t;
-    std::string path = eng::assets().fullPathForFilename(name);
-    if (!path.empty() && !eng::Assets::refusedPicture(path)) {
-        if (SDL_Surface* s = IMG_Load(path.c_str())) {
-            t.tex = SDL_CreateTextureFromSurface(r_, s);
-            t.w = s->w;
-            t.h = s->h;
-            SDL_FreeSurface(s);
+    t.opaque = !SDL_ISPIXELFORMAT_ALPHA(s->format->format);
+    if (!t.opaque && s->format->BytesPerPixel != 4) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = argb;
+        if (!s) return {};
+    }
+    if (!t.opaque) {
+        SDL_LockSurface(s);
+        uint8_t body = 255;
+        bool flat = false;
+        Uint32 pixel = 0;
+        bool parts = solidParts(s, body, t.solid, flat, pixel);
+        SDL_UnlockSurface(s);
+        const size_t area = static_cast<size_t>(s->w) * static_cast<size_t>(s->h);
+        if (parts && t.solid.size() == 1 &&
+            static_cast<size_t>(t.solid[0].w) * static_cast<size_t>(t.solid[0].h) == area) {
+            t.opaque = true;
+            t.solid.clear();
+        } else if (parts && t.solid.size() * 4096 <= area) {
+            // Each solid part is a copy of its own, worth it only where it saves blending many pixels (a small
+            // ring of many parts blends quicker whole). A body of about half alpha is blended at exactly half,
+            // for which the blitter has its quickest path.
+            t.alpha = body >= 100 && body <= 156 ? 128 : body;
+            if (flat) {
+                t.flatBody = true;
+                SDL_GetRGB(pixel, s->format, &t.bodyColour.r, &t.bodyColour.g, &t.bodyColour.b);
+            }
+        } else {
+            t.solid.clear();
         }
     }
-    if (!t.tex) t = placeholder(name);
+    // One conversion at most, into the form drawn.
+    bool plain = t.opaque || !t.solid.empty() || t.alpha != 255;
+    Uint32 wanted = plain ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    if (s->format->format != wanted) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, wanted, 0);
+        SDL_FreeSurface(s);
+        s = converted;
+        if (!s) return {};
+    }
+    t.tex = SDL_CreateTextureFromSurface(r_, s);
+    t.w = s->w;
+    t.h = s->h;
+    t.bytes = static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4;
+    SDL_FreeSurface(s);
     if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-    return pictures_.emplace(name, t).first->second;
+    return t;
 }
 
 Renderer::Texture Renderer::placeholder(const std::string& name) {
@@ -432,17 +692,14 @@ Renderer::Texture Renderer::placeholder(const std::string& name) {
     PlaceholderTile tile = drawPlaceholderTile(name, static_cast<int>(std::lround(size.width)),
                                                static_cast<int>(std::lround(size.height)), look);
     if (!tile.surface) return {};
-    Texture t;
-    t.tex = SDL_CreateTextureFromSurface(r_, tile.surface);
-    t.w = tile.surface->w;
-    t.h = tile.surface->h;
+    Texture t = keep(tile.surface);
     t.placeholder = true;
     t.cover = tile.cover;
-    SDL_FreeSurface(tile.surface);
     return t;
 }
 
 const Renderer::Texture& Renderer::particleDot() {
+    dot_.used = frame_;
     if (dot_.tex) return dot_;
     const int n = 32;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
@@ -457,14 +714,41 @@ const Renderer::Texture& Renderer::particleDot() {
         }
     }
     SDL_UnlockSurface(s);
-    dot_.tex = SDL_CreateTextureFromSurface(r_, s);
-    dot_.w = dot_.h = n;
-    SDL_FreeSurface(s);
+    dot_ = keep(s);
     return dot_;
 }
 
+void Renderer::evict() {
+    peakBytes_ = std::max(peakBytes_, bytes_);
+    constexpr size_t kMaxTextures = 4000;  // many tiny texts (a ticking timer) cost more than their bytes say
+    if (bytes_ <= budget_ && pictures_.size() + texts_.size() <= kMaxTextures) return;
+    // Over the budget with only this frame's pictures left: try again once something new comes.
+    if (bytes_ <= triedAt_ && frame_ < triedFrame_ + 60) return;
+    triedAt_ = bytes_;
+    triedFrame_ = frame_;
+    struct Old {
+        unsigned long long used;
+        std::unordered_map<std::string, Texture>* cache;
+        std::string key;
+    };
+    std::vector<Old> old;
+    for (auto* cache : {&pictures_, &texts_})
+        for (auto& [k, t] : *cache)
+            if (t.used < frame_) old.push_back({t.used, cache, k});
+    std::sort(old.begin(), old.end(), [](const Old& a, const Old& b) { return a.used < b.used; });
+    // Down to three quarters of the budget, so the next scene's pictures do not evict again at once.
+    for (const Old& o : old) {
+        if (bytes_ <= budget_ / 4 * 3 && pictures_.size() + texts_.size() <= kMaxTextures / 4 * 3) break;
+        auto it = o.cache->find(o.key);
+        bytes_ -= it->second.bytes;
+        release(it->second);
+        o.cache->erase(it);
+    }
+    triedAt_ = bytes_;
+}
+
 void Renderer::quad(SDL_Texture* tex, const Affine& m, const Rect& local, float u0, float v0, float u1, float v1,
-                    Color4B colour) {
+                    Color4B colour, Texture* picture) {
     if (colour.a == 0 || local.isEmpty()) return;
     SDL_Color c = sdl(colour);
     Vec2 bl = m.apply({local.getMinX(), local.getMinY()}), br = m.apply({local.getMaxX(), local.getMinY()});
@@ -482,8 +766,9 @@ void Renderer::quad(SDL_Texture* tex, const Affine& m, const Rect& local, float 
         float w = lenX * local.size.width, h = lenY * local.size.height;
         Vec2 mid = m.apply({local.getMidX(), local.getMidY()});
         SDL_FRect dst{mid.x - w / 2, mid.y - h / 2, w, h};
-        if (!tex && std::fabs(angle) < 1e-3f) {
-            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        bool upright = std::fabs(angle) < 1e-3f;
+        if (!tex && upright) {
+            SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(r_, &dst);
             return;
@@ -499,11 +784,29 @@ void Renderer::quad(SDL_Texture* tex, const Affine& m, const Rect& local, float 
             int flip = SDL_FLIP_NONE;
             if (u0 > u1) flip |= SDL_FLIP_HORIZONTAL;
             if ((v0 > v1) != mirrored) flip |= SDL_FLIP_VERTICAL;
+            // An opaque picture at full opacity covers what is under it: a plain copy, the blitter's fastest path.
+            bool plain = picture && picture->opaque && c.a == 255 && upright;
+            bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
+            int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
+            if (software_ && picture && picture->tex == tex && !plain && upright && flip == SDL_FLIP_NONE && whole &&
+                (pw != tw || ph != th)) {
+                if (SDL_Texture* sized = sizedCopy(*picture, pw, ph)) {
+                    tex = sized;
+                    src = {0, 0, pw, ph};
+                    dst = {std::round(mid.x - w / 2), std::round(mid.y - h / 2), static_cast<float>(pw),
+                           static_cast<float>(ph)};
+                }
+            }
+            if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
             SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(tex, c.a);
-            SDL_RenderCopyExF(r_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+            if (upright && flip == SDL_FLIP_NONE)
+                SDL_RenderCopyF(r_, tex, &src, &dst);
+            else
+                SDL_RenderCopyExF(r_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
             SDL_SetTextureColorMod(tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex, 255);
+            if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
             return;
         }
     }
@@ -513,6 +816,59 @@ void Renderer::quad(SDL_Texture* tex, const Affine& m, const Rect& local, float 
         {{bl.x, bl.y}, c, {u0, v1}}, {{tr.x, tr.y}, c, {u1, v0}}, {{tl.x, tl.y}, c, {u0, v0}},
     };
     triangles(tex, v);
+}
+
+SDL_Texture* Renderer::sizedCopy(Texture& t, int w, int h) {
+    constexpr int kSizes = 4;
+    if (w <= 0 || h <= 0 || w > kMaxTile || h > kMaxTile) return nullptr;
+    Texture::Sized* slot = nullptr;
+    for (auto& v : t.sized)
+        if (v.w == w && v.h == h) slot = &v;
+    if (!slot) {
+        // A size seen for the first time only becomes a candidate: sizes that change every frame (a growing
+        // button) make no copies.
+        if (static_cast<int>(t.sized.size()) < kSizes) {
+            t.sized.push_back({});
+            slot = &t.sized.back();
+        } else {
+            slot = &*std::min_element(t.sized.begin(), t.sized.end(),
+                                      [](const Texture::Sized& a, const Texture::Sized& b) { return a.used < b.used; });
+            if (slot->tex) {
+                SDL_DestroyTexture(slot->tex);
+                size_t gone = static_cast<size_t>(slot->w) * static_cast<size_t>(slot->h) * 4;
+                t.bytes -= gone;
+                bytes_ -= gone;
+            }
+        }
+        *slot = {nullptr, w, h, frame_, frame_};
+        return nullptr;
+    }
+    bool held = slot->used + 1 >= frame_;
+    slot->used = frame_;
+    if (slot->tex || slot->first == frame_ || !held) {
+        if (!slot->tex) slot->first = held ? slot->first : frame_;
+        return slot->tex;
+    }
+    if (!mayMake()) return nullptr;
+    SDL_Texture* copy =
+        SDL_CreateTexture(r_, t.opaque || t.alpha != 255 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                          SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(r_);
+    if (SDL_SetRenderTarget(r_, copy) != 0) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(r_, t.tex, nullptr, nullptr);
+    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(r_, before);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    slot->tex = copy;
+    size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    t.bytes += bytes;
+    bytes_ += bytes;
+    return copy;
 }
 
 bool Renderer::onScreen(std::initializer_list<eng::Vec2> points) const {

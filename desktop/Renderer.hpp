@@ -3,6 +3,7 @@
 // (desktop/Placeholder, in the looks of assets/looks.tsv) for missing pictures.
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "desktop/Inscriber.hpp"
 #include "engine/Types.hpp"
 
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -24,13 +27,26 @@ namespace desktop {
 
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* target);
+    // Pictures and texts are kept while they fit the budget; beyond it the least recently drawn go first.
+    static constexpr size_t DEFAULT_TEXTURE_BUDGET = size_t{24} << 20;
+    explicit Renderer(SDL_Renderer* target, size_t textureBudget = DEFAULT_TEXTURE_BUDGET);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     // Clears the output and draws the running scene, or both scenes of a cross-fade.
     void drawFrame();
+    // Bytes of the pictures and texts held now, and the most ever held at the end of a frame.
+    size_t textureBytes() const { return bytes_; }
+    size_t peakTextureBytes() const { return peakBytes_; }
+    // Frees every picture and text; they are made again when next drawn.
+    void dropTextures();
+    // While a fade's incoming scene is drawn, pictures and texts are made for at most this long in a frame;
+    // the rest wait for the next frames, so entering a scene never makes one long frame. 0 (the default, right
+    // for pictures of single frames) makes them all at once.
+    void spreadMaking(double secondsPerFrame) { spread_ = secondsPerFrame; }
+    // The window's slice: a quarter of a 60 Hz frame.
+    static constexpr double MAKING_SLICE = 0.004;
 
     // The fill of a missing picture's tile: stable for a name, different for most names.
     static eng::Color3B placeholderColour(const std::string& picture);
@@ -41,37 +57,91 @@ private:
     struct Texture {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
-        bool placeholder = false;
-        int cover = 255;  // how much of what lies under it the picture hides
+        bool shipped = false;      // from the picture's own file
+        bool placeholder = false;  // a tile standing in for a missing picture
+        bool opaque = false;       // every pixel covers what lies under it
+        int cover = 255;           // how much of what lies under it the picture hides
+        // A see-through tile whose solid pixels form a few rectangles (its rim, key caps) is kept without alpha:
+        // its body is blended at this one alpha, the blender's quick path, and the solid parts copied over it.
+        uint8_t alpha = 255;
+        std::vector<SDL_Rect> solid;
+        bool flatBody = false;  // the body is one colour
+        eng::Color3B bodyColour;
+        // Copies at sizes the picture was drawn at in two frames running: a blended copy at its own size is
+        // many times quicker than a blended stretch.
+        struct Sized {
+            SDL_Texture* tex = nullptr;  // made once asked for in an earlier frame as well
+            int w = 0, h = 0;
+            unsigned long long first = 0, used = 0;
+        };
+        std::vector<Sized> sized;
+        size_t bytes = 0;
+        unsigned long long used = 0;  // the frame it was last drawn in
+    };
+    // One node to draw, with its map to pixels, in drawing order.
+    struct Item {
+        const eng::Node* node;
+        eng::Affine m;
     };
     SDL_Renderer* r_;
     FontBook fonts_;
     Inscriber inscriber_{r_, fonts_};
     std::unordered_map<std::string, Texture> pictures_;
     std::unordered_map<std::string, Texture> texts_;
+    // This scene pass's labels with text, by parent, looked up when a tile asks whether a label lies on it.
+    std::unordered_map<const eng::Node*, std::vector<const eng::Node*>> labels_;
+    std::vector<Item> items_;
     Texture dot_;
-    Texture fade_;
+    // The outgoing scene of a cross-fade, drawn once when the fade starts.
+    Texture snapshot_;
+    const eng::Scene* snapshotOut_ = nullptr;
+    const eng::Scene* snapshotIn_ = nullptr;
+    float lastProgress_ = 0;
     int outW_ = 0, outH_ = 0;
     eng::Affine toPixels_;
+    size_t budget_;
+    double spread_ = 0;
+    unsigned long long makeUntil_ = 0;  // performance-counter time after which nothing more is made; 0: no limit
+    Texture none_;                      // what a picture not made yet draws: nothing
+    Texture solidPart_;                 // stands for a tile's solid parts: opaque, never stretched apart
+    bool mayMake();
+    bool software_ = false;
+    bool blank_ = false;  // nothing drawn yet since the output was cleared to black  // the blitter, where blending and stretching cost per pixel
+    size_t bytes_ = 0, peakBytes_ = 0;
+    size_t triedAt_ = 0;  // the bytes held after the last eviction that could not reach the budget
+    unsigned long long triedFrame_ = 0;
+    unsigned long long frame_ = 0;
 
     void begin();
-    // One scene's tree, then the words of its placeholders.
-    void drawScene(const eng::Node* scene);
-    void visit(const eng::Node* n);
+    void drawScene(const eng::Scene* scene);
+    bool takeSnapshot(const eng::Scene* scene);
+    void collect(const eng::Node* n, const eng::Affine& parent);
+    // Whether the item is opaque and covers the whole output; placeOnly asks only whether it covers it.
+    bool coversOutput(const Item& item, bool placeOnly = false);
     void drawSelf(const eng::Node* n, const eng::Affine& m);
     void drawSprite(const eng::Node* n, const eng::Affine& m);
     void drawLabel(const eng::Node* n, const eng::Affine& m);
     void drawShapes(const eng::Node* n, const eng::Affine& m);
     void drawProgress(const eng::Node* n, const eng::Affine& m);
     void drawParticles(const eng::Node* n, const eng::Affine& m);
-    void drawFaded(const eng::Node* scene, float alpha);
 
-    const Texture& picture(const std::string& name);
+    // Whether a label with text lies on the tile (its own, or a sibling over its middle): then its words stay off.
+    bool carriesLabel(const eng::Node* sprite);
+    const std::vector<const eng::Node*>& labelsOf(const eng::Node* parent);
+    Texture& picture(const std::string& name);
     Texture placeholder(const std::string& name);
+    // Makes the texture of a surface, which it frees, in the quickest form its pixels allow.
+    Texture keep(SDL_Surface* surface);
     const Texture& particleDot();
-    // A textured (or plain) quad: a rectangle of node space with its texture coordinates.
+    void release(Texture& t);
+    // Frees the least recently drawn pictures and texts until they fit the budget again.
+    void evict();
+    // A textured (or plain) quad: a rectangle of node space with its texture coordinates. Opaque quads that
+    // stay axis-aligned are copied without blending.
     void quad(SDL_Texture* tex, const eng::Affine& m, const eng::Rect& local, float u0, float v0, float u1, float v1,
-              eng::Color4B colour);
+              eng::Color4B colour, Texture* picture = nullptr);
+    // The picture's copy at that size in pixels, or null while the size is not yet known to hold.
+    SDL_Texture* sizedCopy(Texture& picture, int w, int h);
     bool onScreen(std::initializer_list<eng::Vec2> points) const;
     // Triangles already in pixels; skipped when far out of the output or not finite.
     void triangles(SDL_Texture* tex, std::vector<SDL_Vertex>& v);

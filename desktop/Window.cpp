@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "desktop/BigBlocks.hpp"
 #include "desktop/DesktopHost.hpp"
 #include "desktop/FontBook.hpp"
 #include "desktop/Options.hpp"
@@ -176,6 +177,7 @@ int playInWindow(const Options& o) {
             bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
             {
                 Renderer renderer(sdlRenderer);
+                renderer.spreadMaking(Renderer::MAKING_SLICE);
                 WindowLoop loop(run, window);
                 const double step = d->getAnimationInterval() > 0 ? d->getAnimationInterval() : 1.0 / 60;
                 const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -226,6 +228,7 @@ int playInWindow(const Options& o) {
 }  // namespace
 
 int runWindow(const Options& o) {
+    returnBigBlocks();
     // Fingers and the mouse are read apart; neither should pose as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

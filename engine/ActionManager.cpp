@@ -10,106 +10,130 @@ namespace eng {
 ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() = default;
 
+ActionManager::Entry* ActionManager::find(const Node* target) {
+    auto it = index_.find(target);
+    return it == index_.end() ? nullptr : &entries_[it->second];
+}
+
+const ActionManager::Entry* ActionManager::find(const Node* target) const {
+    auto it = index_.find(target);
+    return it == index_.end() ? nullptr : &entries_[it->second];
+}
+
 void ActionManager::addAction(Action* action, Node* target) {
     if (!action || !target) return;
-    auto it = entries_.find(target);
-    if (it == entries_.end()) {
-        it = entries_.emplace(target, Entry{target, {}}).first;
-        order_.push_back(target);
+    Entry* e = find(target);
+    if (!e) {
+        index_[target] = entries_.size();
+        entries_.push_back(Entry{target, {}, 0, NONE});
+        e = &entries_.back();
     }
+    target->services_ |= Node::ACTIONS;
     action->setCancelToken(std::make_shared<bool>(false));
     action->startWithTarget(target);
     action->setOriginalTarget(target);
-    if (frameOpen_) fresh_.insert(action);
-    it->second.actions.emplace_back(action);
+    if (frameOpen_ && e->firstFresh == NONE) e->firstFresh = e->actions.size();
+    e->actions.emplace_back(action);
+    ++e->live;
+}
+
+void ActionManager::dropSlot(Entry& e, size_t slot) {
+    RefPtr<Action> keep;
+    std::swap(keep, e.actions[slot]);
+    --e.live;
+    ++gaps_;
+    keep->cancel();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    auto it = entries_.find(target);
-    if (it == entries_.end()) return;
-    ActionList gone;
-    gone.swap(it->second.actions);
-    entries_.erase(it);
-    order_.erase(std::remove(order_.begin(), order_.end(), target), order_.end());
-    for (auto& a : gone) a->cancel();
+    auto it = index_.find(target);
+    if (it == index_.end()) return;
+    Entry& e = entries_[it->second];
+    index_.erase(it);
+    std::vector<RefPtr<Action>> gone;
+    gone.swap(e.actions);
+    e.target = nullptr;
+    e.live = 0;
+    ++gaps_;
+    for (auto& a : gone)
+        if (a) a->cancel();
+    // Outside a frame nothing holds an index: close the gaps when they outnumber the entries in use.
+    if (!stepping_ && !frameOpen_ && gaps_ > 64 && gaps_ > index_.size()) compact();
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    for (auto& [target, e] : entries_) {
-        auto it = std::find_if(e.actions.begin(), e.actions.end(),
-                               [&](const RefPtr<Action>& a) { return a.get() == action; });
-        if (it != e.actions.end()) {
-            RefPtr<Action> keep = *it;
-            e.actions.erase(it);
-            keep->cancel();
-            return;
-        }
-    }
+    Entry* e = find(action->getOriginalTarget());
+    if (!e) return;
+    for (size_t i = 0; i < e->actions.size(); ++i)
+        if (e->actions[i].get() == action) return dropSlot(*e, i);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    auto it = entries_.find(target);
-    if (it == entries_.end()) return;
-    auto& v = it->second.actions;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (v[i]->getTag() == tag) {
-            RefPtr<Action> keep = v[i];
-            v.erase(v.begin() + static_cast<long>(i));
-            keep->cancel();
-            return;
-        }
-    }
+    Entry* e = find(target);
+    if (!e) return;
+    for (size_t i = 0; i < e->actions.size(); ++i)
+        if (e->actions[i] && e->actions[i]->getTag() == tag) return dropSlot(*e, i);
 }
 
 int ActionManager::numberOfRunningActions(const Node* target) const {
-    auto it = entries_.find(target);
-    return it == entries_.end() ? 0 : static_cast<int>(it->second.actions.size());
+    const Entry* e = find(target);
+    return e ? static_cast<int>(e->live) : 0;
 }
 
 size_t ActionManager::totalActions() const {
     size_t n = 0;
-    for (auto& [t, e] : entries_) n += e.actions.size();
+    for (auto& e : entries_) n += e.live;
     return n;
 }
 
 void ActionManager::step(float dt) {
-    // Snapshot of the actions running at the start: actions started during this pass run from next frame.
-    std::vector<std::pair<Node*, RefPtr<Action>>> work;
-    for (Node* t : order_) {
-        auto& e = entries_.at(t);
-        for (auto& a : e.actions) work.emplace_back(t, a);
-    }
-    for (auto& [target, action] : work) {
-        if (fresh_.count(action.get())) continue;  // started by an update or a timer of this frame
-        auto it = entries_.find(target);
-        if (it == entries_.end()) continue;
-        auto& list = it->second.actions;
-        if (std::find_if(list.begin(), list.end(), [&](const RefPtr<Action>& a) { return a.get() == action.get(); }) ==
-            list.end())
-            continue;  // stopped by an earlier callback
-        if (!target->isActive()) continue;
+    stepping_ = true;
+    // Only what ran at the start of the pass: entries and actions added meanwhile are beyond these bounds.
+    const size_t entryCount = entries_.size();
+    for (size_t i = 0; i < entryCount; ++i) {
+        Node* target = entries_[i].target;
+        if (!target || !target->isActive()) continue;
+        const size_t count = std::min(entries_[i].actions.size(), entries_[i].firstFresh);
         RefPtr<Node> keep(target);
-        double left = action->step(dt);
-        if (left >= 0) {
-            auto again = entries_.find(target);
-            if (again == entries_.end()) continue;
-            auto& l = again->second.actions;
-            auto pos = std::find_if(l.begin(), l.end(), [&](const RefPtr<Action>& a) { return a.get() == action.get(); });
-            if (pos != l.end()) l.erase(pos);
+        for (size_t j = 0; j < count; ++j) {
+            // Re-read each time: a callback may have stopped the target's actions or grown the lists.
+            Entry& e = entries_[i];
+            if (e.target != target || !target->isActive()) break;
+            RefPtr<Action> action = e.actions[j];
+            if (!action) continue;  // stopped by an earlier callback
+            double left = action->step(dt);
+            Entry& after = entries_[i];
+            if (left >= 0 && after.target == target && after.actions[j].get() == action.get()) dropSlot(after, j);
         }
     }
-    fresh_.clear();
+    for (auto& e : entries_) e.firstFresh = NONE;
     frameOpen_ = false;
-    for (auto it = order_.begin(); it != order_.end();) {
-        auto e = entries_.find(*it);
-        if (e != entries_.end() && e->second.actions.empty()) {
-            entries_.erase(e);
-            it = order_.erase(it);
-        } else {
-            ++it;
+    stepping_ = false;
+    compact();
+}
+
+void ActionManager::compact() {
+    if (gaps_ == 0) return;
+    size_t out = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (!e.target || e.live == 0) {
+            if (e.target) index_.erase(e.target);
+            continue;
         }
+        if (e.live != e.actions.size()) {
+            size_t k = 0;
+            for (auto& a : e.actions)
+                if (a) e.actions[k++] = std::move(a);
+            e.actions.resize(k);
+        }
+        if (out != i) entries_[out] = std::move(e);
+        index_[entries_[out].target] = out;
+        ++out;
     }
+    entries_.resize(out);
+    gaps_ = 0;
 }
 
 }  // namespace eng

@@ -1,8 +1,8 @@
 #pragma once
 // Runs the actions of every node; a finished action stops counting in the frame it ends.
 
+#include <cstddef>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/Ref.hpp"
@@ -27,14 +27,24 @@ public:
     size_t totalActions() const;
 
 private:
+    // Stopped actions leave an empty slot and gone targets an empty entry, so indices hold still through a
+    // frame; the gaps are closed once, at the end of the frame's step.
     struct Entry {
-        Node* target = nullptr;
+        Node* target = nullptr;  // null once the target's actions were all removed
         std::vector<RefPtr<Action>> actions;
+        size_t live = 0;
+        size_t firstFresh = NONE;  // actions from here on were started during the open frame
     };
-    std::vector<Node*> order_;  // targets in the order they first got an action
-    std::unordered_set<const Action*> fresh_;
+    static constexpr size_t NONE = static_cast<size_t>(-1);
+    std::vector<Entry> entries_;  // targets in the order they first got an action
+    std::unordered_map<const Node*, size_t> index_;
+    size_t gaps_ = 0;
     bool frameOpen_ = false;
-    std::unordered_map<const Node*, Entry> entries_;
+    bool stepping_ = false;
+    Entry* find(const Node* target);
+    const Entry* find(const Node* target) const;
+    void dropSlot(Entry& e, size_t slot);
+    void compact();
 };
 
 }  // namespace eng

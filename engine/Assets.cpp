@@ -13,9 +13,39 @@ Assets::Assets(std::string root) { setRoot(root); }
 
 void Assets::setRoot(const std::string& root) {
     root_ = root;
-    cache_.clear();
     sizes_.clear();
+    forgetLookups();
+    indexFiles();
     if (!root_.empty()) loadSizeTable((fs::path(root_) / "pictures.tsv").string());
+}
+
+void Assets::setSearchPaths(const std::vector<std::string>& paths) {
+    searchPaths_ = paths;
+    forgetLookups();
+}
+
+void Assets::addSearchPath(const std::string& path) {
+    searchPaths_.push_back(path);
+    forgetLookups();
+}
+
+void Assets::forgetLookups() {
+    cache_.clear();
+    pictureSizes_.clear();
+}
+
+void Assets::indexFiles() {
+    // One walk of the folder at start, so a lookup never asks the disk (each miss used to cost a stat per path).
+    files_.clear();
+    if (root_.empty()) return;
+    std::error_code ec;
+    constexpr int kMaxDepth = 16;  // folder links cannot make the walk endless
+    fs::recursive_directory_iterator it(
+        root_, fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (it.depth() >= kMaxDepth) it.disable_recursion_pending();
+        if (it->is_regular_file(ec)) files_.insert(it->path().lexically_relative(root_).generic_string());
+    }
 }
 
 std::string Assets::fullPathForFilename(const std::string& name) const {
@@ -24,20 +54,16 @@ std::string Assets::fullPathForFilename(const std::string& name) const {
     if (name.find("..") != std::string::npos || name.front() == '/') return "";
     auto hit = cache_.find(name);
     if (hit != cache_.end()) return hit->second;
-    std::error_code ec;
     std::string found;
-    fs::path direct = fs::path(root_) / name;
-    if (fs::is_regular_file(direct, ec)) {
-        found = direct.string();
-    } else {
-        for (const auto& p : searchPaths_) {
-            fs::path candidate = fs::path(root_) / p / name;
-            if (fs::is_regular_file(candidate, ec)) {
-                found = candidate.string();
-                break;
-            }
-        }
-    }
+    auto listed = [&](const fs::path& relative) {
+        std::string key = relative.lexically_normal().generic_string();
+        if (!files_.count(key)) return false;
+        found = (fs::path(root_) / key).string();
+        return true;
+    };
+    if (!listed(fs::path(name)))
+        for (const auto& p : searchPaths_)
+            if (listed(fs::path(p) / name)) break;
     cache_[name] = found;
     return found;
 }
@@ -109,14 +135,21 @@ std::optional<Size> Assets::listedSize(const std::string& name) const {
 }
 
 Size Assets::pictureSize(const std::string& name) const {
+    auto hit = pictureSizes_.find(name);
+    if (hit != pictureSizes_.end()) return hit->second;
+    Size size = DEFAULT_PICTURE_SIZE;
     std::string path = fullPathForFilename(name);
-    if (!path.empty())
-        if (auto s = pngSize(path)) return *s;
-    if (auto s = listedSize(name)) return *s;
-    return DEFAULT_PICTURE_SIZE;
+    std::optional<Size> read = path.empty() ? std::nullopt : pngSize(path);
+    if (read)
+        size = *read;
+    else if (auto listed = listedSize(name))
+        size = *listed;
+    pictureSizes_.emplace(name, size);
+    return size;
 }
 
 void Assets::loadSizeTable(const std::string& path) {
+    pictureSizes_.clear();
     std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {

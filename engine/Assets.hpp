@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Types.hpp"
@@ -18,14 +19,15 @@ public:
     void setRoot(const std::string& root);
 
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
-    void setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; cache_.clear(); }
-    void addSearchPath(const std::string& path) { searchPaths_.push_back(path); cache_.clear(); }
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path);
 
-    // The full path of a file named by the game, or empty when no search path has it.
+    // The full path of a file named by the game, or empty when no search path has it. The folder is read once,
+    // when the root is set: files added to it later are not seen.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
-    // The picture's size: its PNG's when the file exists, else the size table's, else the default.
+    // The picture's size: its PNG's when the file exists, else the size table's, else the default; kept per name.
     Size pictureSize(const std::string& name) const;
     std::optional<Size> listedSize(const std::string& name) const;
     static constexpr Size DEFAULT_PICTURE_SIZE{64, 64};
@@ -43,7 +45,11 @@ private:
     std::string root_;
     std::vector<std::string> searchPaths_;
     std::unordered_map<std::string, Size> sizes_;
+    std::unordered_set<std::string> files_;  // every file under the root, as a path relative to it
     mutable std::unordered_map<std::string, std::string> cache_;
+    mutable std::unordered_map<std::string, Size> pictureSizes_;
+    void indexFiles();
+    void forgetLookups();
 };
 
 }  // namespace eng

@@ -10,19 +10,28 @@ namespace eng {
 void EventDispatcher::addListener(EventListener* listener, Node* node) {
     if (!listener || !node || listener->node_) return;
     listener->node_ = node;
+    node->services_ |= Node::LISTENERS;
     listener->serial_ = ++serial_;
     listeners_.emplace_back(listener);
+    ++perNode_[node];
+}
+
+void EventDispatcher::forget(const Node* node) {
+    auto it = perNode_.find(node);
+    if (it != perNode_.end() && --it->second <= 0) perNode_.erase(it);
 }
 
 void EventDispatcher::removeListener(EventListener* listener) {
     auto it = std::find_if(listeners_.begin(), listeners_.end(),
                            [&](const RefPtr<EventListener>& l) { return l.get() == listener; });
     if (it == listeners_.end()) return;
+    forget((*it)->node_);
     (*it)->node_ = nullptr;
     listeners_.erase(it);
 }
 
 void EventDispatcher::removeListenersForNode(Node* node) {
+    if (!perNode_.erase(node)) return;
     for (auto& l : listeners_)
         if (l->node_ == node) l->node_ = nullptr;
     listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
@@ -46,14 +55,14 @@ std::vector<RefPtr<EventListener>> EventDispatcher::ordered(Scene* scene) const 
     if (!scene) return out;
     std::vector<Node*> nodes;
     drawOrder(scene, nodes);
+    // Several listeners on one node: the one added last first, as a front-most one.
+    std::unordered_map<const Node*, std::vector<EventListener*>> byNode;
+    for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it) byNode[(*it)->node_].push_back(it->get());
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         if (!(*it)->isRunning()) continue;
-        std::vector<EventListener*> mine;
-        for (auto& l : listeners_)
-            if (l->node_ == *it) mine.push_back(l.get());
-        // Several listeners on one node: the one added last first, as a front-most one.
-        std::sort(mine.begin(), mine.end(), [](EventListener* a, EventListener* b) { return a->serial_ > b->serial_; });
-        for (auto* l : mine) out.emplace_back(l);
+        auto mine = byNode.find(*it);
+        if (mine == byNode.end()) continue;
+        for (auto* l : mine->second) out.emplace_back(l);
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Hands touches and keys to the listeners of the scene taking input, front-most node first.
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Event.hpp"
@@ -28,6 +29,9 @@ private:
     bool enabled_ = true;
     unsigned serial_ = 0;
     std::vector<RefPtr<EventListener>> listeners_;
+    // How many listeners each node has, so the many nodes with none leave without a scan.
+    std::unordered_map<const Node*, int> perNode_;
+    void forget(const Node* node);
     // Listeners of the scene in front-to-back order of their nodes, taken before any handler runs.
     std::vector<RefPtr<EventListener>> ordered(Scene* scene) const;
 };

@@ -24,12 +24,16 @@ Node::~Node() {
         c->release();
     }
     children_.clear();
-    if (Engine* e = engine(); e && e->director) {
-        Director* d = e->director.get();
-        d->actionManager().removeAllActionsFromTarget(this);
-        d->scheduler().unscheduleAll(this);
-        d->eventDispatcher().removeListenersForNode(this);
-    }
+    if (services_ && engine() && engine()->director) releaseServices();
+}
+
+void Node::releaseServices() {
+    Director* d = director();
+    uint8_t held = services_;
+    services_ = 0;
+    if (held & ACTIONS) d->actionManager().removeAllActionsFromTarget(this);
+    if (held & TIMERS) d->scheduler().unscheduleAll(this);
+    if (held & LISTENERS) d->eventDispatcher().removeListenersForNode(this);
 }
 
 void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
@@ -44,12 +48,14 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
     child->tag_ = tag;
     child->arrival_ = ++nextArrival;
     children_.push_back(child);
+    drawOrderValid_ = false;
     if (running_) child->onEnter();
 }
 
 void Node::detachChild(size_t index, bool doCleanup) {
     Node* child = children_[index];
     children_.erase(children_.begin() + static_cast<long>(index));
+    drawOrderValid_ = false;
     if (child->running_) child->onExit();
     if (doCleanup) child->cleanup();
     child->parent_ = nullptr;
@@ -71,19 +77,22 @@ void Node::removeFromParentAndCleanup(bool doCleanup) {
     if (parent_) parent_->removeChild(this, doCleanup);
 }
 
-std::vector<Node*> Node::sortedChildren() const {
-    std::vector<Node*> v = children_;
-    std::stable_sort(v.begin(), v.end(), [](const Node* a, const Node* b) {
+const std::vector<Node*>& Node::childrenInDrawOrder() const {
+    if (drawOrderValid_) return drawOrder_;
+    drawOrder_ = children_;
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](const Node* a, const Node* b) {
         if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
         return a->arrival_ < b->arrival_;
     });
-    return v;
+    drawOrderValid_ = true;
+    return drawOrder_;
 }
 
 void Node::setLocalZOrder(int z) {
     if (z == localZ_) return;
     localZ_ = z;
     arrival_ = ++nextArrival;
+    if (parent_) parent_->drawOrderValid_ = false;
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -193,10 +202,7 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
-    Director* d = director();
-    d->actionManager().removeAllActionsFromTarget(this);
-    d->scheduler().unscheduleAll(this);
-    d->eventDispatcher().removeListenersForNode(this);
+    if (services_) releaseServices();
     for (Node* c : getChildren()) c->cleanup();
 }
 

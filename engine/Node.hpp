@@ -83,7 +83,10 @@ public:
     std::vector<Node*> getChildren() const { return children_; }
     size_t getChildrenCount() const { return children_.size(); }
     // Children in drawing order: by z, equal z in order of adding.
-    std::vector<Node*> sortedChildren() const;
+    std::vector<Node*> sortedChildren() const { return childrenInDrawOrder(); }
+    // The same order without a copy, kept until a child comes, goes or changes its z: not for use while the
+    // children change.
+    const std::vector<Node*>& childrenInDrawOrder() const;
     int getLocalZOrder() const { return localZ_; }
     // A node whose z changes goes above the siblings of equal z, as if newly added.
     void setLocalZOrder(int z);
@@ -157,8 +160,18 @@ protected:
     std::string className_;
 
 private:
+    friend class ActionManager;
+    friend class Scheduler;
+    friend class EventDispatcher;
+    // Which of the director's services hold something of this node, so that clean-up and destruction skip
+    // the others (most nodes have no timer and no listener).
+    enum Service : uint8_t { ACTIONS = 1, TIMERS = 2, LISTENERS = 4 };
+    uint8_t services_ = 0;
+    void releaseServices();
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
+    mutable std::vector<Node*> drawOrder_;
+    mutable bool drawOrderValid_ = true;
     int localZ_ = 0;
     unsigned arrival_ = 0;
     bool running_ = false;

@@ -8,10 +8,12 @@ namespace eng {
 
 class Ref {
 public:
-    Ref() : alive_(std::make_shared<bool>(true)) {}
+    Ref() = default;
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
-    virtual ~Ref() { *alive_ = false; }
+    virtual ~Ref() {
+        if (alive_) *alive_ = false;
+    }
 
     void retain() { ++count_; }
     void release() {
@@ -20,11 +22,15 @@ public:
     // Hands the first reference to the pool: the object lives until the frame ends unless someone retains it.
     Ref* autorelease();
     int referenceCount() const { return count_; }
-    const std::shared_ptr<bool>& aliveFlag() const { return alive_; }
+    // Made when a weak handle first asks: most objects never have one, and leaving a scene frees fewer blocks.
+    const std::shared_ptr<bool>& aliveFlag() const {
+        if (!alive_) alive_ = std::make_shared<bool>(true);
+        return alive_;
+    }
 
 private:
     int count_ = 1;
-    std::shared_ptr<bool> alive_;
+    mutable std::shared_ptr<bool> alive_;
 };
 
 // Releases the objects handed to it; drained by the director after each frame.

@@ -14,6 +14,7 @@ constexpr double kEpsilon = 1e-6;
 Scheduler::Entry& Scheduler::entryFor(Node* target) {
     auto it = byTarget_.find(target);
     if (it != byTarget_.end()) return *it->second;
+    target->services_ |= Node::TIMERS;
     auto e = std::make_shared<Entry>();
     e->target = target;
     entries_.push_back(e);
@@ -48,6 +49,7 @@ void Scheduler::schedule(Node* target, std::function<void(float)> fn, const std:
     t->delayDone = delay <= 0;
     // A timer made by an update must not run in that same frame's timer pass.
     t->fresh = frameOpen_;
+    if (t->fresh) fresh_.push_back(t.get());
     e.timers.push_back(t);
 }
 
@@ -55,7 +57,10 @@ void Scheduler::unschedule(Node* target, const std::string& key) {
     auto it = byTarget_.find(target);
     if (it == byTarget_.end()) return;
     for (auto& t : it->second->timers)
-        if (t->key == key) t->removed = true;
+        if (t->key == key && !t->removed) {
+            t->removed = true;
+            ++gaps_;
+        }
 }
 
 void Scheduler::unscheduleAll(Node* target) {
@@ -65,7 +70,9 @@ void Scheduler::unscheduleAll(Node* target) {
     for (auto& t : it->second->timers) t->removed = true;
     it->second->target = nullptr;
     byTarget_.erase(it);
-    if (!stepping_) compact();
+    ++gaps_;
+    // Outside a frame: close the gaps once they outnumber the targets in use, so leaving a scene stays linear.
+    if (!stepping_ && !frameOpen_ && gaps_ > 64 && gaps_ > byTarget_.size()) compact();
 }
 
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
@@ -89,6 +96,8 @@ size_t Scheduler::timerCount() const {
 }
 
 void Scheduler::compact() {
+    if (gaps_ == 0) return;
+    gaps_ = 0;
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [](const std::shared_ptr<Entry>& e) { return e->target == nullptr; }),
                    entries_.end());
@@ -101,55 +110,59 @@ void Scheduler::compact() {
 void Scheduler::stepUpdates(float dt) {
     stepping_ = true;
     frameOpen_ = true;
-    // A snapshot: updates scheduled during this pass start next frame.
-    std::vector<std::shared_ptr<Entry>> snapshot = entries_;
-    for (auto& e : snapshot) {
+    // Only the entries there at the start: updates of targets scheduled during this pass start next frame.
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Entry* e = entries_[i].get();
         if (!e->target || !e->update || !e->target->isActive()) continue;
         RefPtr<Node> keep(e->target);
+        std::shared_ptr<Entry> hold = entries_[i];
         e->target->update(dt);
     }
     stepping_ = false;
-    compact();
 }
 
 void Scheduler::stepTimers(float dt) {
     stepping_ = true;
-    std::vector<std::pair<std::shared_ptr<Entry>, std::shared_ptr<Timer>>> snapshot;
-    for (auto& e : entries_)
-        for (auto& t : e->timers) snapshot.emplace_back(e, t);
-    for (auto& [e, t] : snapshot) {
-        if (t->fresh || t->removed || !e->target || !e->target->isActive()) continue;
-        RefPtr<Node> keep(e->target);
-        t->elapsed += dt;
-        if (!t->delayDone) {
-            if (t->elapsed + kEpsilon < t->delay) continue;
-            t->elapsed -= t->delay;
-            t->delayDone = true;
-            t->runs++;
-            t->fn(static_cast<float>(t->delay));
-            if (t->repeat != REPEAT_FOREVER && t->runs > t->repeat) t->removed = true;
-            if (t->interval <= 0) t->elapsed = 0;
-        }
-        // Catch up: a timer shorter than the frame runs as often as its interval elapsed.
-        while (!t->removed && e->target && t->elapsed + kEpsilon >= t->interval) {
-            if (t->interval <= 0) {
-                t->elapsed = 0;
+    // Timers made during this frame are fresh and skipped; removal only marks, so indices hold still.
+    const size_t entryCount = entries_.size();
+    for (size_t i = 0; i < entryCount; ++i) {
+        std::shared_ptr<Entry> e = entries_[i];
+        for (size_t j = 0; j < e->timers.size(); ++j) {
+            std::shared_ptr<Timer> t = e->timers[j];
+            if (t->fresh || t->removed || !e->target || !e->target->isActive()) continue;
+            RefPtr<Node> keep(e->target);
+            t->elapsed += dt;
+            if (!t->delayDone) {
+                if (t->elapsed + kEpsilon < t->delay) continue;
+                t->elapsed -= t->delay;
+                t->delayDone = true;
                 t->runs++;
-                t->fn(dt);
-            } else {
-                t->elapsed -= t->interval;
-                t->runs++;
-                t->fn(static_cast<float>(t->interval));
+                t->fn(static_cast<float>(t->delay));
+                if (t->repeat != REPEAT_FOREVER && t->runs > t->repeat) markDone(*t);
+                if (t->interval <= 0) t->elapsed = 0;
             }
-            if (t->repeat != REPEAT_FOREVER && t->runs > t->repeat) t->removed = true;
-            if (t->interval <= 0) break;
-            if (!e->target || !e->target->isActive()) break;
+            // Catch up: a timer shorter than the frame runs as often as its interval elapsed.
+            while (!t->removed && e->target && t->elapsed + kEpsilon >= t->interval) {
+                if (t->interval <= 0) {
+                    t->elapsed = 0;
+                    t->runs++;
+                    t->fn(dt);
+                } else {
+                    t->elapsed -= t->interval;
+                    t->runs++;
+                    t->fn(static_cast<float>(t->interval));
+                }
+                if (t->repeat != REPEAT_FOREVER && t->runs > t->repeat) markDone(*t);
+                if (t->interval <= 0) break;
+                if (!e->target || !e->target->isActive()) break;
+            }
         }
     }
     stepping_ = false;
     frameOpen_ = false;
-    for (auto& e : entries_)
-        for (auto& t : e->timers) t->fresh = false;
+    for (Timer* t : fresh_) t->fresh = false;
+    fresh_.clear();
     compact();
 }
 

@@ -47,11 +47,18 @@ private:
         bool updateFresh = false;
         std::vector<std::shared_ptr<Timer>> timers;
     };
+    // Removed timers and gone targets stay in place, marked, until the one compaction at the end of the frame.
     std::vector<std::shared_ptr<Entry>> entries_;
     std::unordered_map<const Node*, std::shared_ptr<Entry>> byTarget_;
     bool stepping_ = false;
     bool frameOpen_ = false;  // between the start of the updates and the end of the timers
+    size_t gaps_ = 0;         // entries and timers marked gone since the last compaction
+    std::vector<Timer*> fresh_;
     Entry& entryFor(Node* target);
+    void markDone(Timer& t) {
+        t.removed = true;
+        ++gaps_;
+    }
     void compact();
 };
 

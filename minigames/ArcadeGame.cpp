@@ -1,6 +1,8 @@
 #include "minigames/ArcadeGame.hpp"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "engine/Action.hpp"
 #include "engine/Engine.hpp"
@@ -47,9 +49,11 @@ bool ArcadeGame::build() {
 
     if (isTimed()) {
         clock = addScaled(profile_.clockPicture, profile_.clockAt, profile_.clockZ);
-        timeLabel = eng::Label::createWithTTF(std::to_string(profile_.seconds), "tt0144m_.ttf", 40);
+        timeLabel = eng::Label::createWithTTF(clockText(profile_.seconds), profile_.clockFont, profile_.clockFontSize);
+        timeLabel->setColor(profile_.clockColor);
         const eng::Size size = clock->getContentSize();
-        timeLabel->setPosition(size.width / 2 - 25, size.height / 2);
+        timeLabel->setPosition(size.width / 2 + profile_.clockTextOffset.x,
+                               size.height / 2 + profile_.clockTextOffset.y);
         clock->addChild(timeLabel);
         countdown = Countdown::create(profile_.seconds, [this](int left) { onTick(left); });
         addChild(countdown);
@@ -118,6 +122,7 @@ void ArcadeGame::openExitPopup() {
     // Over the result its own buttons are the way on: no exit popup once the round has ended.
     if (isExitShow || isGameOver || isInert(this)) return;
     if (countdown && !isHelpOpen) countdown->pause();
+    holdFalling(true);
     pauseForExit();
     PlayScene::openExitPopup(this, 101, [this] { resumeFromExit(); });
 }
@@ -126,7 +131,19 @@ void ArcadeGame::resumeFromExit() {
     // A round that ended behind the popup (a last throw landing) stays ended.
     if (isGameOver) return;
     if (countdown && !isHelpOpen) countdown->resume();
+    holdFalling(false);
     resumeAfterExit();
+}
+
+void ArcadeGame::holdFalling(bool hold) {
+    for (eng::Node* n : falling) hold ? n->pause() : n->resume();
+}
+
+eng::Action* ArcadeGame::blast(eng::Vec2 away) {
+    std::vector<std::string> frames;
+    for (int f = 1; f <= 9; ++f) frames.push_back("Bomb_Animate_" + std::to_string(f) + ".png");
+    return eng::Sequence::create(eng::Animate::create(eng::Animation::create(frames, 0.05f)), eng::FadeTo::create(0, 0),
+                                 eng::Place::create(away));
 }
 
 void ArcadeGame::addCoins(int change) {
@@ -137,8 +154,9 @@ void ArcadeGame::addCoins(int change) {
 void ArcadeGame::startCountdown() {
     if (!countdown || countdown->isStarted() || isGameOver) return;
     countdown->start();
-    // Started while the help is open (a game whose start does not wait for it), it waits for the close.
-    if (isHelpOpen) countdown->pause();
+    // Started while the help is open or the exit popup is up (a start on a timer of its own), it waits for the
+    // close or the popup's no.
+    if (isHelpOpen || isExitShow) countdown->pause();
 }
 
 std::string ArcadeGame::clockText(int seconds) const {

@@ -3,6 +3,8 @@
 // button and back key with the exit popup, the scoring convention, the one-second countdown and the final end
 // that hands over to the result popup); each game derives from it, hands it a profile and fills in its hooks.
 
+#include <vector>
+
 #include "engine/Label.hpp"
 #include "engine/Sprite.hpp"
 #include "minigames/ArcadeProfile.hpp"
@@ -41,6 +43,9 @@ public:
     eng::Label* timeLabel = nullptr;
     bool isHelpOpen = false;
     bool isGameOver = false;
+    // Falling objects: they stand still behind the exit popup, and the resume hook the popup is handed sets
+    // exactly these going again (never after the end). Games whose help holds them too call holdFalling.
+    std::vector<eng::Node*> falling;
 
 protected:
     // Hooks a game fills in.
@@ -73,6 +78,10 @@ protected:
     // Ends the round for good, whatever path ends it: from here no touch, key, help or exit popup moves it
     // again, and after the delay the result popup titled by the reason pays coinpoints once.
     void endGame(int reason, float delay);
+    // Pauses (true) or resumes the falling objects.
+    void holdFalling(bool hold);
+    // A bomb's blast run on a sprite: the nine blast pictures once, 0.05 s each, then transparent and moved away.
+    static eng::Action* blast(eng::Vec2 away);
 
 private:
     void openExitPopup();

@@ -29,6 +29,13 @@ void ArcadeJoystick::build(eng::Node* layer, eng::Node* aim, Bounds bounds) {
     layer->addChild(fireButton);
 }
 
+void ArcadeJoystick::use(eng::Node* layer, eng::Node* aim, Bounds bounds, eng::Sprite* const buttons[4]) {
+    layer_ = layer;
+    aim_ = aim;
+    bounds_ = bounds;
+    for (int d = 0; d < 4; ++d) zones[d] = buttons[d];
+}
+
 ArcadeJoystick::Direction ArcadeJoystick::zoneAt(eng::Vec2 p) const {
     for (int d = 0; d < 4; ++d)
         if (zones[d] && zones[d]->getBoundingBox().containsPoint(p)) return static_cast<Direction>(d);
@@ -66,6 +73,7 @@ void ArcadeJoystick::release() {
 }
 
 void ArcadeJoystick::tick() {
+    if (onTick) onTick();
     eng::Vec2 p = aim_->getPosition();
     if (flags[Left]) {
         if (p.x > bounds_.minX) p.x -= Step;
@@ -76,7 +84,7 @@ void ArcadeJoystick::tick() {
     } else if (flags[Down]) {
         if (p.y > bounds_.minY) p.y -= Step;
     } else {
-        layer_->unschedule(TickKey);
+        if (!tickWhileIdle) layer_->unschedule(TickKey);
         return;
     }
     aim_->setPosition(p);

@@ -2,6 +2,7 @@
 // The on-screen joystick of the aiming games: four arrow zones steer an aim 2 points a tick (every 0.01 s) within
 // the game's bounds, and a centre button fires.
 
+#include <functional>
 #include <string>
 
 #include "engine/Node.hpp"
@@ -20,6 +21,14 @@ public:
 
     // Builds the joystick picture, the four invisible zones and the invisible fire button on the layer.
     void build(eng::Node* layer, eng::Node* aim, Bounds bounds);
+
+    // The same on four buttons of the game's own (left, right, up, down): no joystick picture, no fire button.
+    void use(eng::Node* layer, eng::Node* aim, Bounds bounds, eng::Sprite* const buttons[4]);
+
+    // Runs at the start of every tick, before the aim moves (a game's own test on the aim's spot).
+    std::function<void()> onTick;
+    // The tick goes on while no direction is held (for onTick), until the finger is lifted or leaves the zones.
+    bool tickWhileIdle = false;
 
     // The zone under the point (tested left, right, up, down), or None.
     Direction zoneAt(eng::Vec2 p) const;

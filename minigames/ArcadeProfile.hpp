@@ -44,10 +44,14 @@ struct ArcadeProfile {
     eng::Vec2 coinPanelAt{940, 590};
     eng::Vec2 coinLabelAt{970, 590};
 
-    // Timed games: the clock and the seconds shown on it (centre moved 25 left).
+    // Timed games: the clock and the seconds shown on it (by default its centre moved 25 left).
     const char* clockPicture = "WhackAMole_Clock.png";
     eng::Vec2 clockAt{};
     int clockZ = 0;
+    const char* clockFont = "tt0144m_.ttf";
+    float clockFontSize = 40;
+    eng::Color3B clockColor{255, 255, 255};
+    eng::Vec2 clockTextOffset{-25, 0};
 
     // Seconds between the end of play and the result popup.
     float endDelay = 2;

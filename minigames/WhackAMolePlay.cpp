@@ -154,14 +154,11 @@ void WhackAMolePlay::hit(int hole) {
             eng::Spawn::create(eng::MoveTo::create(0.2, home), eng::ScaleTo::create(0.2, 1, 0.5f)),
             eng::CallFunc::create([animal] { animal->setOpacity(WhackAMoleRules::Moving); })));
     } else {
-        auto* blast = eng::Sprite::create(BombFrames[0]);
-        blast->setScale(0.5f);
-        blast->setPosition(animal->getPosition());
-        addChild(blast, 20);
-        std::vector<std::string> frames;
-        for (int f = 1; f <= 9; ++f) frames.push_back("Bomb_Animate_" + std::to_string(f) + ".png");
-        blast->runAction(eng::Sequence::create(eng::Animate::create(eng::Animation::create(frames, 0.05f)),
-                                               eng::FadeTo::create(0, 0), eng::Place::create(FarAwayPosition)));
+        auto* burst = eng::Sprite::create(BombFrames[0]);
+        burst->setScale(0.5f);
+        burst->setPosition(animal->getPosition());
+        addChild(burst, 20);
+        burst->runAction(blast(FarAwayPosition));
         eng::audio().playEffect("bomb_1.mp3");
         eng::audio().playEffect("bomb_1.mp3");
         animal->setOpacity(WhackAMoleRules::Exploded);

@@ -1,7 +1,7 @@
 # Installs the Debian packages the build needs that are missing (sourced by the other scripts).
 tillomat_install_deps() {
     local pkgs=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
-                libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
+                libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev zlib1g-dev fonts-dejavu-core
                 fonts-noto-color-emoji clang libclang-rt-dev "$@")
     local missing=()
     for p in "${pkgs[@]}"; do

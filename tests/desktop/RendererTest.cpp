@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "desktop/OffscreenFrame.hpp"
 #include "desktop/Renderer.hpp"
+#include "engine/DrawNode.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Label.hpp"
 #include "engine/Layer.hpp"
@@ -273,6 +275,25 @@ TEST(RendererPlaceholder, ACaptionAKeyAtItsPointAndASeeThroughHintAreDrawn) {
     EXPECT_TRUE(near(p.at(700 - 58, 400 + 58), {200, 40, 40})) << "round: the box's corner shows what is under it";
 }
 
+TEST(RendererPlaceholder, ASeeThroughTilesSolidPartsFollowItsFlips) {
+    AssetFolder f("renderer-see-through-flips", "glass.png\t200\t200\n",
+                  "glass.png\tcaption\t-\nglass.png\tsee\tthrough\nglass.png\tfill\t40\t40\t160\n"
+                  "glass.png\tkey\t40\t160\t40\t40\t8\n");
+    f.place("glass.png", 150, 400);                     // corner at (50, 300)
+    f.place("glass.png", 450, 400)->setFlippedX(true);  // corner at (350, 300)
+    f.place("glass.png", 750, 400)->setFlippedY(true);  // corner at (650, 300)
+    Pixels p = f.draw();
+    const eng::Color3B cap(246, 244, 236);
+    EXPECT_TRUE(near(p.at(90 - 15, 460 + 15), cap, 6));
+    EXPECT_TRUE(near(p.at(510 - 15, 460 + 15), cap, 6)) << "mirrored across";
+    EXPECT_TRUE(near(p.at(690 - 15, 340 + 15), cap, 6)) << "mirrored upside down";
+    EXPECT_FALSE(near(p.at(390 - 15, 460 + 15), cap, 60)) << "no cap where the unflipped tile has it";
+    // The body lets the black under it through; the rim is solid.
+    eng::Color4B body = p.at(150, 350);
+    EXPECT_LT(body.b, 100);
+    EXPECT_GT(body.b, 20);
+}
+
 TEST(RendererPlaceholder, WordsStayReadableWhateverTheSpriteDoes) {
     if (!haveFont()) GTEST_SKIP() << "no font to write with";
     AssetFolder f("renderer-words",
@@ -328,6 +349,7 @@ TEST(RendererPlaceholder, ARealPngWinsOverItsPlaceholderAndLook) {
     SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 10, 200, 30, 255));
     ASSERT_EQ(IMG_SavePNG(img, (f.dir + "/real.png").c_str()), 0);
     SDL_FreeSurface(img);
+    eng::assets().setRoot(f.dir);  // the folder is read when its root is set: again, with the picture in it
     f.place("real.png", 512, 384);
     Pixels p = f.draw();
     EXPECT_EQ(inkIn(p, 512 - 48, 384 - 48, 512 + 48, 384 + 48, {10, 200, 30}, 3), 0)
@@ -374,4 +396,102 @@ TEST(RendererPlaceholder, AShadeLaidOverWordsDimsThemLikeTheTileUnderThem) {
     EXPECT_GT(brightest(300), 200);
     EXPECT_LT(brightest(700), 150) << "the words are dimmed with the sign under them";
     EXPECT_GT(brightest(700), 60) << "and still there";
+}
+
+// Frames drawn by one renderer that lives across them, as the window's does.
+class KeptRendererTest : public EngineTest {
+protected:
+    desktop::OffscreenFrame frame;
+    Pixels draw() {
+        frame.draw();
+        return Pixels(frame.surface());
+    }
+    eng::LayerColor* fill(eng::Scene* s, eng::Color4B c) {
+        auto* layer = eng::LayerColor::create(c);
+        s->addChild(layer);
+        return layer;
+    }
+};
+
+TEST_F(KeptRendererTest, AFadeBlendsAStillOfTheOutgoingSceneUnderTheLiveIncomingOne) {
+    auto* outgoing = fill(scene, eng::Color4B(255, 0, 0, 255));
+    draw();
+    auto* next = eng::Scene::create();
+    auto* incoming = fill(next, eng::Color4B(0, 0, 255, 255));
+    eng::director()->replaceScene(eng::TransitionFade::create(1.0f, next));
+    frames(1);
+    draw();  // the fade's first frame takes the still
+    frames(29);
+    EXPECT_NEAR(eng::director()->transitionProgress(), 0.5f, 0.02f);
+    Pixels half = draw();
+    EXPECT_TRUE(near(half.at(500, 400), {127, 0, 128}, 8));
+    // The outgoing scene stays as the fade found it; the incoming one is drawn as it is now.
+    outgoing->setColor({0, 255, 0});
+    incoming->setColor({0, 255, 255});
+    Pixels later = draw();
+    EXPECT_TRUE(near(later.at(500, 400), {127, 128, 128}, 8));
+    frames(31);
+    EXPECT_TRUE(near(draw().at(500, 400), {0, 255, 255}));
+}
+
+TEST_F(KeptRendererTest, PicturesStayWithinTheBudgetAndComeBackWhenDrawnAgain) {
+    // Tiles of 64 x 64 are 16 KiB each: a budget of 40 of them, and 30 new ones in each round.
+    desktop::Renderer* r = nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    {
+        desktop::Renderer renderer(sdl, 40 * 64 * 64 * 4);
+        r = &renderer;
+        for (int round = 0; round < 6; ++round) {
+            scene->removeAllChildren();
+            for (int i = 0; i < 30; ++i) {
+                auto* s = eng::Sprite::create("tile-" + std::to_string(round % 3) + "-" + std::to_string(i) + ".png");
+                s->setPosition(40.0f + 70.0f * static_cast<float>(i % 14), 40.0f + 70.0f * static_cast<float>(i / 14));
+                scene->addChild(s);
+            }
+            frames(1);
+            r->drawFrame();
+            EXPECT_LE(r->textureBytes(), size_t{40 * 64 * 64 * 4}) << "round " << round;
+            Pixels p(surface);
+            EXPECT_TRUE(near(p.at(40 - 20, 40 + 20),
+                             Renderer::placeholderColour("tile-" + std::to_string(round % 3) + "-0.png")))
+                << "round " << round;
+        }
+        EXPECT_GE(r->peakTextureBytes(), r->textureBytes());
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
+TEST_F(KeptRendererTest, AStretchedSeeThroughSpriteLooksTheSameFrameAfterFrame) {
+    fill(scene, eng::Color4B(0, 0, 0, 255));
+    auto* s = eng::Sprite::create("stretched.png");
+    s->setPosition(512, 384);
+    s->setScale(3.5f);
+    s->setOpacity(128);
+    scene->addChild(s);
+    eng::Color3B tile = Renderer::placeholderColour("stretched.png");
+    eng::Color3B half(static_cast<uint8_t>(tile.r / 2), static_cast<uint8_t>(tile.g / 2),
+                      static_cast<uint8_t>(tile.b / 2));
+    // Stretched in the first frames, then drawn from a copy made at its size.
+    for (int i = 0; i < 4; ++i) {
+        Pixels p = draw();
+        EXPECT_TRUE(near(p.at(512 - 80, 384 + 80), half, 4)) << "frame " << i;
+        EXPECT_TRUE(near(p.at(512 - 120, 384 + 120), {0, 0, 0})) << "frame " << i;
+    }
+}
+
+TEST_F(KeptRendererTest, LongGridLinesAndBoxesDrawInTheirOrder) {
+    auto* grid = eng::DrawNode::create();
+    grid->setLineWidth(2);
+    grid->drawSolidRect({-50000, -50000}, {50000, 50000}, eng::Color4F(eng::Color4B(75, 75, 75, 255)));
+    grid->drawLine({-50000, 300}, {50000, 300}, eng::Color4F(1, 1, 1, 1));
+    grid->drawLine({600, -50000}, {600, 50000}, eng::Color4F(0, 1, 0, 1));
+    grid->drawSolidRect({100, 100}, {200, 200}, eng::Color4F(1, 0, 0, 1));
+    scene->addChild(grid);
+    Pixels p = draw();
+    EXPECT_TRUE(near(p.at(50, 50), {75, 75, 75}));
+    EXPECT_TRUE(near(p.at(50, 300), {255, 255, 255}));
+    EXPECT_TRUE(near(p.at(600, 500), {0, 255, 0}));
+    EXPECT_TRUE(near(p.at(150, 150), {255, 0, 0}));
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "desktop/PngWriter.hpp"
 #include "desktop/Renderer.hpp"
 #include "desktop/Shot.hpp"
 #include "engine/Assets.hpp"
@@ -75,6 +76,27 @@ TEST(Shot, AFileThatCannotBeWrittenIsAnErrorNotACrash) {
                   testing_support::freshStorePath("desktop-shot-bad"));
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("cannot save"), std::string::npos) << r.err;
+}
+
+TEST(Shot, PngsReadBackPixelForPixelWithAndWithoutAlpha) {
+    for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGBA32}) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, format);
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                SDL_Rect px{x, y, 1, 1};
+                SDL_FillRect(s, &px, SDL_MapRGBA(s->format, Uint8(x * 7), Uint8(y * 11), Uint8(x * y), Uint8(255 - x)));
+            }
+        std::string file = shotPath(format == SDL_PIXELFORMAT_RGB888 ? "rgb.png" : "rgba.png");
+        ASSERT_EQ(desktop::writePng(s, file), "");
+        Pixels back = Pixels::load(file);
+        Pixels want(s);
+        ASSERT_TRUE(back.ok());
+        ASSERT_EQ(back.width(), 37);
+        ASSERT_EQ(back.height(), 23);
+        for (int y = 0; y < 23; ++y)
+            for (int x = 0; x < 37; ++x) ASSERT_TRUE(back.px(x, y) == want.px(x, y)) << x << "," << y;
+        SDL_FreeSurface(s);
+    }
 }
 
 TEST(Shot, WindowShotsGoToTheirOwnFolderAndNeverOverwriteOne) {

@@ -354,3 +354,49 @@ TEST_F(SchedulerTest, ActionsStartedByAnUpdateOrATimerMoveFromTheNextFrame) {
     frames(2);
     EXPECT_EQ(n->getPositionX(), 30);
 }
+
+// Stopping reuses slots that are closed only at the frame's end: what a callback stops, re-adds or leaves
+// running must still count and run exactly as before.
+TEST_F(SchedulerTest, NodesStoppedAndRestartedInsideAFrameKeepTheirOwnActionsAndTimers) {
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 200; ++i) {
+        auto* n = Node::create();
+        scene->addChild(n);
+        n->runAction(MoveBy::create(10.0 / 60, {10, 0}));
+        n->schedule([](float) {}, 1.0f / 60, "tick");
+        nodes.push_back(n);
+    }
+    int restarted = 0;
+    // The first node's action, in its first step, stops every odd node and gives node 2 a second action.
+    nodes[0]->runAction(CallFunc::create([&] {
+        for (size_t i = 1; i < nodes.size(); i += 2) {
+            nodes[i]->stopAllActions();
+            nodes[i]->unscheduleAllCallbacks();
+        }
+        nodes[2]->runAction(CallFunc::create([&] { ++restarted; }));
+        nodes[3]->runAction(CallFunc::create([&] { ++restarted; }));
+    }));
+    frames(1);
+    EXPECT_EQ(restarted, 0) << "actions started during the frame wait for the next";
+    EXPECT_EQ(nodes[1]->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(nodes[3]->getNumberOfRunningActions(), 1);
+    EXPECT_EQ(nodes[2]->getNumberOfRunningActions(), 2);
+    EXPECT_FALSE(nodes[5]->isScheduled("tick"));
+    EXPECT_TRUE(nodes[4]->isScheduled("tick"));
+    EXPECT_EQ(e->director->scheduler().timerCount(), 100u);
+    frames(1);
+    EXPECT_EQ(restarted, 2);
+    frames(10);
+    EXPECT_EQ(nodes[4]->getPositionX(), 10);
+    EXPECT_EQ(nodes[5]->getPositionX(), 0) << "stopped before its turn in that frame";
+    EXPECT_EQ(e->director->actionManager().totalActions(), 0u);
+
+    // Leaving at once with most nodes gone keeps the rest running.
+    Node* kept = nodes[198];
+    for (Node* n : nodes)
+        if (n != kept) n->removeFromParent();
+    kept->runAction(MoveBy::create(1.0 / 60, {5, 0}));
+    frames(1);
+    EXPECT_EQ(kept->getPositionX(), 15);
+    EXPECT_EQ(e->director->scheduler().timerCount(), 1u);
+}

@@ -1,5 +1,5 @@
-// The first five arcade games played from the mini-game strip: each scores by its own moves, ends by its own rule
-// and pays its coins once; after the end nothing moves the round again.
+// The arcade games played from the mini-game strip (the two that no menu reaches opened by their class): each scores by
+// its own moves, ends by its own rule and pays its coins once; after the end nothing moves the round again.
 
 #include <string>
 
@@ -99,7 +99,14 @@ protected:
         {2, "ArrowThrowPlay", &ArcadeGames::playWheel, "GAME OVER!", 0},
         {3, "MouthShootPlay", &ArcadeGames::playClown, "GAME OVER!", 100},
         {4, "WhackAMolePlay", &ArcadeGames::playAnimals, "TIME'S UP!", 20},
+        {5, "FruitCutPlay", &ArcadeGames::cutThenBombs, "LIVES OVER!", 10},
+        {6, "RocketShipPlay", &ArcadeGames::flyToCoins, "TIME'S UP!", 20},
         {7, "BubbleGumContestPlay", &ArcadeGames::playGum, "TIME'S UP!", 20},
+        {8, "DuckHuntingPlay", &ArcadeGames::catchAllDucks, "GAME OVER!", 50},
+        {9, "CandyView", &ArcadeGames::catchCandies, "TIME'S UP!", 10},
+        // Games no menu reaches (icon 0) are opened by their class.
+        {0, "HalloweenCandyCatch", &ArcadeGames::catchCandies, "TIME'S UP!", 5},
+        {0, "HalloweenBubblePop", &ArcadeGames::popUntilTheEnd, "TIME'S UP!", 20},
     };
 
     // Games whose last throw can land behind an exit popup.
@@ -139,8 +146,12 @@ protected:
 
     // Plays the round to its end and waits for the result popup; the coins won.
     int playToTheEnd(const GameCase& c) {
-        openFromStrip(c.icon);
+        if (c.icon > 0)
+            openFromStrip(c.icon);
+        else
+            open(c.className);
         EXPECT_EQ(sceneName(), c.className);
+        EXPECT_EQ(coinpoints, 0) << "every round starts from 0";
         closeHelp();
         (this->*c.play)();
         EXPECT_TRUE(arcade()->isGameOver);

@@ -8,8 +8,12 @@
 #include "minigames/ArcadeScore.hpp"
 #include "minigames/ArrowThrowRules.hpp"
 #include "minigames/BubbleGumRules.hpp"
+#include "minigames/DuckHuntingRules.hpp"
+#include "minigames/FruitCutRules.hpp"
 #include "minigames/GunShootRules.hpp"
+#include "minigames/HalloweenBubblePop.hpp"
 #include "minigames/MouthShootRules.hpp"
+#include "minigames/RocketShipRules.hpp"
 #include "minigames/WhackAMoleRules.hpp"
 
 namespace {
@@ -114,4 +118,43 @@ TEST(ArcadeRules, WheelSlicesAndRim) {
     EXPECT_EQ(ArrowThrowRules::sliceOf(47), 10);
     EXPECT_TRUE(ArrowThrowRules::onWheel({542 + 154, 495}));
     EXPECT_FALSE(ArrowThrowRules::onWheel({542 + 157, 495}));
+}
+
+TEST(ArcadeRules, DucksSwimAwayFromTheNearerEdgeForWholeSeconds) {
+    using Rules = DuckHuntingRules;
+    struct Case {
+        eng::Vec2 at;
+        bool wasHorizontal;
+        Rules::Way way;
+        int seconds;
+    };
+    const Case cases[] = {
+        {{600, 400}, false, Rules::Way::Left, 3},   // 327 from the left, 200 from the right
+        {{300, 400}, false, Rules::Way::Right, 5},  // a first leg is horizontal
+        {{500, 350}, true, Rules::Way::Up, 3},      // near the bottom: 170 up
+        {{500, 500}, true, Rules::Way::Down, 3},    // near the top: 164 down
+        {{536.5f, 400}, false, Rules::Way::Anywhere, 0},
+    };
+    for (const Case& c : cases) {
+        const Rules::Leg leg = Rules::legFrom(c.at, c.wasHorizontal);
+        EXPECT_EQ(leg.way, c.way) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(leg.seconds, c.seconds) << c.at.x << "," << c.at.y;
+    }
+}
+
+TEST(ArcadeRules, DropsAndStrikesOfTheFallingGames) {
+    EXPECT_EQ(RocketShipRules::dropOf(4), RocketShipRules::Drop::Empty);
+    EXPECT_EQ(RocketShipRules::dropOf(5), RocketShipRules::Drop::Coin);
+    EXPECT_EQ(RocketShipRules::dropOf(8), RocketShipRules::Drop::Meteor);
+    EXPECT_EQ(RocketShipRules::firstDelay(7), 0);
+    EXPECT_EQ(RocketShipRules::firstDelay(8), 1);
+    EXPECT_EQ(RocketShipRules::firstDelay(48), 6);
+    EXPECT_EQ(RocketShipRules::columnX(9), 64);
+    EXPECT_EQ(RocketShipRules::columnX(16), 960);
+    EXPECT_EQ(ArcadeScore::changed(3, -RocketShipRules::meteorPenalty), 0);
+    EXPECT_EQ(FruitCutRules::kindOf(14), FruitCutRules::Bomb);
+    EXPECT_EQ(FruitCutRules::kindOf(12), 12);
+    EXPECT_EQ(ArcadeScore::changed(0, FruitCutRules::strikeValue(FruitCutRules::Bomb)), 0);
+    EXPECT_EQ(HalloweenBubblePop::payout(7), 3);
+    EXPECT_EQ(HalloweenBubblePop::payout(1), 0);
 }

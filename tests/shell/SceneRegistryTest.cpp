@@ -10,21 +10,7 @@
 namespace {
 
 // The scenes the game routes to that are not built yet. A scene that gets built leaves this list.
-const std::set<std::string> kUnbuilt = {
-    // Cleaning levels.
-    "IceCreamShopCleaning",
-    "CakeShopClean",
-    "ToysClean",
-    "CandyShopClean",
-    "CupCakeShopClean",
-    // Mini-games and side games.
-    "FruitCutPlay",
-    "RocketShipPlay",
-    "DuckHuntingPlay",
-    "CandyView",
-    "HalloweenCandyCatch",
-    "HalloweenBubblePop",
-};
+const std::set<std::string> kUnbuilt = {};
 
 // What the scenes name when they switch: the menus, the checkout and the side entries.
 const char* const kNamedRoutes[] = {"StartScreen",
