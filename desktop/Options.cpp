@@ -13,6 +13,15 @@ std::string usage() {
            "       tillomat --help\n";
 }
 
+Options headlessOptions(const std::string& store, const std::string& assets, unsigned long long seed) {
+    Options o;
+    o.headless = true;
+    o.store = store;
+    o.assets = assets;
+    o.seed = seed;
+    return o;
+}
+
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
     for (size_t i = 0; i < args.size(); ++i) {

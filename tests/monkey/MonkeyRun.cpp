@@ -91,12 +91,7 @@ std::string slurp(const std::string& path) {
 
 MonkeyRun::MonkeyRun(const std::string& storePath, unsigned long long seed) : storePath_(storePath) {
     resetGameState();
-    desktop::Options o;
-    o.headless = true;
-    o.store = storePath;
-    o.assets = TILLOMAT_ASSETS;
-    o.seed = seed;
-    run_ = std::make_unique<desktop::GameRun>(o, false);
+    run_ = std::make_unique<desktop::GameRun>(desktop::headlessOptions(storePath, TILLOMAT_ASSETS, seed), false);
     driver_ = std::make_unique<eng::Driver>(run_->engine(), run_->recordingAudio(), run_->recordingHost(),
                                             run_->driverHooks());
 }
@@ -202,7 +197,8 @@ bool MonkeyRun::check(std::string& why) {
     if (isExitShow) {
         bool shown = false;
         if (const eng::Scene* s = d->inputScene())
-            walk(s, [&](const eng::Node* n) { shown = shown || (dynamic_cast<const ExitPopoupView*>(n) && hittable(n)); });
+            walk(s,
+                 [&](const eng::Node* n) { shown = shown || (dynamic_cast<const ExitPopoupView*>(n) && hittable(n)); });
         if (!shown) {
             why = "isExitShow is set with no exit popup on screen";
             return false;
