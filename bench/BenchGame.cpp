@@ -31,12 +31,7 @@ std::string BenchGame::freshStore(const std::string& name) {
 }
 
 BenchGame::BenchGame(int coins) : store_(freshStore("game")) {
-    desktop::Options o;
-    o.headless = true;
-    o.store = store_;
-    o.assets = TILLOMAT_ASSETS;
-    o.seed = 1;
-    run_ = std::make_unique<desktop::GameRun>(o, false);
+    run_ = std::make_unique<desktop::GameRun>(desktop::headlessOptions(store_, TILLOMAT_ASSETS), false);
     eng::Driver::Hooks hooks;
     hooks.launch = [this] { run_->launch(); };
     hooks.stateFields = [] { return game::stateFields(); };

@@ -73,6 +73,8 @@ void GameRun::background() {
     if (!app_ || inBackground_) return;
     inBackground_ = true;
     app_->applicationDidEnterBackground();
+    // The app may be killed from now on: everything set so far is on disk before it is left.
+    engine_->store->sync();
 }
 
 void GameRun::foreground() {

@@ -1,6 +1,9 @@
 #include "desktop/Options.hpp"
 
+#include <filesystem>
 #include <iostream>
+
+#include "engine/Store.hpp"
 
 namespace desktop {
 
@@ -8,6 +11,15 @@ std::string usage() {
     return "usage: tillomat [--verbose] [--store FILE] [--assets DIR] [--seed N]\n"
            "       tillomat --headless [--script FILE|-] [--store FILE] [--seed N] [--assets DIR] [--verbose]\n"
            "       tillomat --help\n";
+}
+
+Options headlessOptions(const std::string& store, const std::string& assets, unsigned long long seed) {
+    Options o;
+    o.headless = true;
+    o.store = store;
+    o.assets = assets;
+    o.seed = seed;
+    return o;
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -55,6 +67,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
     }
     if (o.headless && o.script.empty()) o.script = "-";
+    std::error_code ec;
+    if (o.script != "-" && !o.script.empty() && std::filesystem::is_directory(o.script, ec)) {
+        error = "--script names a folder, not a script: " + o.script;
+        return std::nullopt;
+    }
+    if (!o.assets.empty() && !std::filesystem::is_directory(o.assets, ec)) {
+        error = "--assets names no folder: " + o.assets;
+        return std::nullopt;
+    }
     return o;
 }
 
@@ -70,7 +91,12 @@ int runMain(int argc, char** argv) {
         std::cout << usage();
         return 0;
     }
-    return o->headless ? runHeadless(*o) : runWindow(*o);
+    try {
+        return o->headless ? runHeadless(*o) : runWindow(*o);
+    } catch (const eng::StoreError& e) {
+        std::cerr << "tillomat: " << e.what() << std::endl;
+        return 2;
+    }
 }
 
 }  // namespace desktop

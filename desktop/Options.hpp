@@ -17,6 +17,9 @@ struct Options {
     bool help = false;
 };
 
+// The options of a headless game run in process (tests, benchmarks, tools).
+Options headlessOptions(const std::string& store, const std::string& assets, unsigned long long seed = 1);
+
 // Parses the arguments; an error text when they are wrong.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 std::string usage();

@@ -562,7 +562,7 @@ Renderer::Texture& Renderer::picture(const std::string& name) {
         if (!mayMake()) return none_;
         Texture t;
         std::string path = eng::assets().fullPathForFilename(name);
-        if (!path.empty()) {
+        if (!path.empty() && !eng::Assets::refusedPicture(path)) {
             if (SDL_Surface* s = IMG_Load(path.c_str())) {
                 t = keep(s);
                 t.shipped = t.tex != nullptr;

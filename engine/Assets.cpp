@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 namespace eng {
@@ -67,19 +68,58 @@ std::string Assets::fullPathForFilename(const std::string& name) const {
     return found;
 }
 
-std::optional<Size> Assets::pngSize(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    unsigned char h[24];
-    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
+namespace {
+
+constexpr size_t kPngHeader = 24;
+
+// The width and height of a PNG's header, whatever they claim; false when the bytes are no PNG header.
+bool pngHeader(const unsigned char* h, size_t n, uint32_t& w, uint32_t& hh) {
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (n < kPngHeader) return false;
     for (int i = 0; i < 8; ++i)
-        if (h[i] != sig[i]) return std::nullopt;
+        if (h[i] != sig[i]) return false;
+    if (h[12] != 'I' || h[13] != 'H' || h[14] != 'D' || h[15] != 'R') return false;
     auto be = [&](int o) {
         return (uint32_t(h[o]) << 24) | (uint32_t(h[o + 1]) << 16) | (uint32_t(h[o + 2]) << 8) | h[o + 3];
     };
-    uint32_t w = be(16), hh = be(20);
-    if (w == 0 || hh == 0 || w > 100000 || hh > 100000) return std::nullopt;
-    return Size(static_cast<float>(w), static_cast<float>(hh));
+    w = be(16);
+    hh = be(20);
+    return true;
+}
+
+bool saneSize(uint32_t w, uint32_t h) {
+    return w > 0 && h > 0 && w <= Assets::MAX_PICTURE_SIDE && h <= Assets::MAX_PICTURE_SIDE &&
+           uint64_t(w) * h <= Assets::MAX_PICTURE_PIXELS;
+}
+
+bool readHeader(const std::string& path, unsigned char (&h)[kPngHeader]) {
+    std::ifstream in(path, std::ios::binary);
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(h), kPngHeader));
+}
+
+}  // namespace
+
+std::optional<Size> Assets::pngSize(const unsigned char* data, size_t size) {
+    uint32_t w = 0, h = 0;
+    if (!pngHeader(data, size, w, h) || !saneSize(w, h)) return std::nullopt;
+    return Size(static_cast<float>(w), static_cast<float>(h));
+}
+
+std::optional<Size> Assets::pngSize(const std::string& path) {
+    unsigned char h[kPngHeader];
+    if (!readHeader(path, h)) return std::nullopt;
+    return pngSize(h, sizeof h);
+}
+
+bool Assets::refusedPicture(const std::string& path) {
+    unsigned char h[kPngHeader];
+    uint32_t w = 0, hh = 0;
+    if (!readHeader(path, h) || !pngHeader(h, sizeof h, w, hh) || saneSize(w, hh)) return false;
+    // Decoding it would take gigabytes: the picture is drawn as its placeholder instead.
+    std::cerr << "tillomat: the picture " << path << " claims " << w << " x " << hh
+              << " pixels, more than a picture may have (" << MAX_PICTURE_SIDE << " a side, "
+              << MAX_PICTURE_PIXELS << " in all); it is not loaded" << std::endl;
+    return true;
 }
 
 std::optional<Size> Assets::listedSize(const std::string& name) const {

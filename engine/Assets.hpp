@@ -1,6 +1,7 @@
 #pragma once
 // Asset search paths, file lookup and picture sizes (from the PNG, else the size table, else a default).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -32,7 +33,13 @@ public:
     static constexpr Size DEFAULT_PICTURE_SIZE{64, 64};
     // Reads "name<TAB>width<TAB>height" lines; later lines win.
     void loadSizeTable(const std::string& path);
+    // The size a PNG's header claims; none when the file is no PNG or claims more than a picture may be.
     static std::optional<Size> pngSize(const std::string& path);
+    static std::optional<Size> pngSize(const unsigned char* data, size_t size);
+    // A file that claims to be a picture beyond that size; one line on stderr says so. Decoders never see it.
+    static bool refusedPicture(const std::string& path);
+    static constexpr uint32_t MAX_PICTURE_SIDE = 8192;
+    static constexpr uint64_t MAX_PICTURE_PIXELS = 16u << 20;
 
 private:
     std::string root_;

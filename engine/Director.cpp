@@ -123,6 +123,7 @@ void Director::step(float dt) {
         ended_ = true;
         purge();
         if (onEnded) onEnded();
+        if (Engine* e = engine(); e && e->store) e->store->sync();
         return;
     }
     if (!animating_) return;
@@ -144,6 +145,8 @@ void Director::step(float dt) {
     }
     applyPending();
     AutoreleasePool::instance().drain();
+    // The frame's store changes leave as one save, written off the frame.
+    if (Engine* e = engine(); e && e->store) e->store->endFrame();
 }
 
 void Director::advance(double seconds) {

@@ -16,6 +16,21 @@ namespace {
 
 std::string point(Vec2 p) { return "[" + jsonNumber(p.x) + "," + jsonNumber(p.y) + "]"; }
 
+// Design points lie within the screen; anything this far out is a slip, not a touch.
+constexpr double kMaxCoordinate = 100000;
+// The longest a wait or a drag may take: an hour of game time.
+constexpr double kMaxSeconds = 3600;
+
+// At most a short piece of what the script said, printable, for an error line.
+std::string quoted(const std::string& s) {
+    std::string out = "'";
+    for (size_t i = 0; i < s.size() && i < 24; ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        out += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
+    }
+    return out + (s.size() > 24 ? "...'" : "'");
+}
+
 bool parseFloat(const std::string& s, double& out) {
     try {
         size_t used = 0;
@@ -57,6 +72,19 @@ Vec2 worldCentre(const Node* n) {
 
 Driver::Driver(Engine& engine, RecordingAudio& audio, RecordingHost& host, Hooks hooks)
     : engine_(engine), audio_(audio), host_(host), hooks_(std::move(hooks)) {}
+
+Driver::~Driver() { delete touch_; }
+
+void Driver::finger(int number, EventDispatcher::Phase phase, Vec2 p) {
+    auto& slot = fingers_[number];
+    if (phase == EventDispatcher::Phase::Began) slot = std::make_unique<Touch>(number - 1, p);
+    else slot->moveTo(p);
+    // The touch lives through its own dispatch: a handler may look at it to the end.
+    std::unique_ptr<Touch> ended;
+    if (phase == EventDispatcher::Phase::Ended) ended = std::move(slot), fingers_.erase(number);
+    Touch* t = ended ? ended.get() : slot.get();
+    engine_.director->eventDispatcher().dispatchTouches(engine_.director->inputScene(), phase, {t});
+}
 
 void Driver::ensureLaunched() {
     if (launched_) return;
@@ -189,19 +217,36 @@ namespace {
 
 bool need(const std::vector<std::string>& w, size_t n, std::string& error) {
     if (w.size() == n) return true;
-    error = "'" + w[0] + "' takes " + std::to_string(n - 1) + " argument" + (n == 2 ? "" : "s");
+    error = quoted(w[0]) + " takes " + std::to_string(n - 1) + " argument" + (n == 2 ? "" : "s");
     return false;
 }
 
-bool numbers(const std::vector<std::string>& w, size_t from, size_t count, std::vector<double>& v, std::string& error) {
+// Numbers within [-limit, limit]; the rest is a bad argument.
+bool numbers(const std::vector<std::string>& w, size_t from, size_t count, std::vector<double>& v, std::string& error,
+             double limit = kMaxCoordinate) {
     for (size_t i = 0; i < count; ++i) {
         double d;
         if (!parseFloat(w[from + i], d)) {
-            error = "'" + w[from + i] + "' is not a number";
+            error = quoted(w[from + i]) + " is not a number";
+            return false;
+        }
+        if (std::fabs(d) > limit) {
+            error = quoted(w[from + i]) + " is out of range (at most " + jsonNumber(limit) + ")";
             return false;
         }
         v.push_back(d);
     }
+    return true;
+}
+
+bool secondsArg(const std::string& word, double& out, std::string& error, const char* what) {
+    std::vector<double> v;
+    if (!numbers({word}, 0, 1, v, error, kMaxSeconds)) return false;
+    if (v[0] < 0) {
+        error = std::string("a ") + what + " cannot take negative time";
+        return false;
+    }
+    out = v[0];
     return true;
 }
 
@@ -248,7 +293,7 @@ bool Driver::command(const std::vector<std::string>& w, std::ostream& out, std::
         Line line{w, out, error, quit};
         return (this->*c.run)(line);
     }
-    error = "unknown command '" + w[0] + "'";
+    error = "unknown command " + quoted(w[0]);
     return false;
 }
 
@@ -267,14 +312,14 @@ bool Driver::cmdPref(Line& l) {
     } else if (type == "int") {
         long long i;
         if (!parseInt(v, i) || i < INT32_MIN || i > INT32_MAX) {
-            l.error = "'" + v + "' is not an int";
+            l.error = quoted(v) + " is not an int";
             return false;
         }
         st.setIntegerForKey(w[1], static_cast<int>(i));
     } else if (type == "float") {
         double d;
-        if (!parseFloat(v, d)) {
-            l.error = "'" + v + "' is not a float";
+        if (!parseFloat(v, d) || std::fabs(d) > 3.4e38) {
+            l.error = quoted(v) + " is not a float";
             return false;
         }
         st.setFloatForKey(w[1], static_cast<float>(d));
@@ -294,19 +339,19 @@ bool Driver::cmdMissing(Line& l) {
 }
 
 bool Driver::cmdWait(Line& l) {
-    std::vector<double> v;
-    if (!need(l.words, 2, l.error) || !numbers(l.words, 1, 1, v, l.error)) return false;
-    if (v[0] < 0) {
-        l.error = "a wait cannot be negative";
-        return false;
-    }
-    wait(v[0]);
+    double seconds = 0;
+    if (!need(l.words, 2, l.error) || !secondsArg(l.words[1], seconds, l.error, "wait")) return false;
+    wait(seconds);
     return true;
 }
 
 bool Driver::cmdTap(Line& l) {
     Vec2 p;
     if (!pointArg(l.words, p, l.error)) return false;
+    if (touchActive_) {
+        l.error = "a touch is already down";
+        return false;
+    }
     touchDown(p);
     frame();
     touchUp(p);
@@ -315,8 +360,31 @@ bool Driver::cmdTap(Line& l) {
 
 bool Driver::cmdTouch(Line& l) {
     Vec2 p;
-    if (!pointArg(l.words, p, l.error)) return false;
+    std::vector<std::string> xy(l.words.begin(), l.words.begin() + std::min<size_t>(l.words.size(), 3));
+    if (l.words.size() != 3 && l.words.size() != 4) {
+        l.error = quoted(l.words[0]) + " takes X Y [FINGER]";
+        return false;
+    }
+    if (!pointArg(xy, p, l.error)) return false;
     const std::string& c = l.words[0];
+    long long number = 1;
+    if (l.words.size() == 4 && (!parseInt(l.words[3], number) || number < 1 || number > 5)) {
+        l.error = "a finger is 1 to 5";
+        return false;
+    }
+    if (number > 1) {
+        bool held = fingers_.count(static_cast<int>(number)) != 0;
+        if (c == "down" ? held : !held) {
+            l.error = c == "down" ? "that finger is already down" : "that finger is not down";
+            return false;
+        }
+        finger(static_cast<int>(number),
+               c == "down"   ? EventDispatcher::Phase::Began
+               : c == "move" ? EventDispatcher::Phase::Moved
+                             : EventDispatcher::Phase::Ended,
+               p);
+        return true;
+    }
     if (c == "down") {
         if (touchActive_) {
             l.error = "a touch is already down";
@@ -340,12 +408,9 @@ bool Driver::cmdDrag(Line& l) {
         return false;
     }
     std::vector<double> v;
-    if (!numbers(w, 1, w.size() - 1, v, l.error)) return false;
-    double seconds = v.size() == 5 ? v[4] : 0.5;
-    if (seconds < 0) {
-        l.error = "a drag cannot take negative time";
+    double seconds = 0.5;
+    if (!numbers(w, 1, 4, v, l.error) || (w.size() == 6 && !secondsArg(w[5], seconds, l.error, "drag")))
         return false;
-    }
     if (touchActive_) {
         l.error = "a touch is already down";
         return false;
@@ -388,6 +453,10 @@ bool Driver::cmdForeground(Line& l) {
 
 bool Driver::cmdOpen(Line& l) {
     if (!need(l.words, 2, l.error)) return false;
+    if (l.words[1].size() > 64) {
+        l.error = "no scene class " + quoted(l.words[1]);
+        return false;
+    }
     if (!hooks_.open) {
         l.error = "open is not available in this build";
         return false;

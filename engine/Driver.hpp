@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <iosfwd>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,7 @@ public:
     };
 
     Driver(Engine& engine, RecordingAudio& audio, RecordingHost& host, Hooks hooks);
-    ~Driver() { delete touch_; }
+    ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
     // Reads commands until quit or the end of the input; returns the process exit code.
@@ -60,6 +62,9 @@ private:
     bool launched_ = false;
     bool touchActive_ = false;
     Touch* touch_ = nullptr;
+    // Fingers after the first ("down X Y 2"), by number.
+    std::map<int, std::unique_ptr<Touch>> fingers_;
+    void finger(int number, EventDispatcher::Phase phase, Vec2 p);
     void frame();
     bool command(const std::vector<std::string>& words, std::ostream& out, std::string& error, bool& quit);
 

@@ -1,91 +1,11 @@
 #include "engine/ParticleSystem.hpp"
 
+#include <algorithm>
 #include <cmath>
-#include <map>
-#include <pugixml.hpp>
 
 #include "engine/Engine.hpp"
 
 namespace eng {
-
-namespace {
-
-// A plist dictionary flattened to key -> text of its value.
-bool readPlist(const std::string& path, std::map<std::string, std::string>& out) {
-    pugi::xml_document doc;
-    if (!doc.load_file(path.c_str())) return false;
-    pugi::xml_node dict = doc.child("plist").child("dict");
-    if (!dict) dict = doc.child("dict");
-    if (!dict) return false;
-    std::string key;
-    for (pugi::xml_node n = dict.first_child(); n; n = n.next_sibling()) {
-        std::string tag = n.name();
-        if (tag == "key") {
-            key = n.text().as_string();
-        } else if (!key.empty()) {
-            if (tag == "true" || tag == "false")
-                out[key] = tag == "true" ? "1" : "0";
-            else
-                out[key] = n.text().as_string();
-            key.clear();
-        }
-    }
-    return true;
-}
-
-float num(const std::map<std::string, std::string>& m, const char* key, float def) {
-    auto it = m.find(key);
-    if (it == m.end()) return def;
-    try {
-        return std::stof(it->second);
-    } catch (...) {
-        return def;
-    }
-}
-
-Color4F colour(const std::map<std::string, std::string>& m, const char* prefix, Color4F def) {
-    std::string p(prefix);
-    return {num(m, (p + "Red").c_str(), def.r), num(m, (p + "Green").c_str(), def.g),
-            num(m, (p + "Blue").c_str(), def.b), num(m, (p + "Alpha").c_str(), def.a)};
-}
-
-}  // namespace
-
-bool ParticleDefinition::load(const std::string& path, ParticleDefinition& d) {
-    std::map<std::string, std::string> m;
-    if (!readPlist(path, m) || !m.count("maxParticles")) return false;
-    d.fromFile = true;
-    d.texture = m.count("textureFileName") ? m["textureFileName"] : "";
-    d.maxParticles = static_cast<int>(num(m, "maxParticles", 40));
-    d.duration = num(m, "duration", d.duration);
-    d.life = num(m, "particleLifespan", d.life);
-    d.lifeVariance = num(m, "particleLifespanVariance", d.lifeVariance);
-    d.emissionRate = num(m, "emissionRate", 0);
-    d.startSize = num(m, "startParticleSize", d.startSize);
-    d.startSizeVariance = num(m, "startParticleSizeVariance", d.startSizeVariance);
-    d.endSize = num(m, "finishParticleSize", d.endSize);
-    d.endSizeVariance = num(m, "finishParticleSizeVariance", d.endSizeVariance);
-    d.startColor = colour(m, "startColor", d.startColor);
-    d.startColorVariance = colour(m, "startColorVariance", d.startColorVariance);
-    d.endColor = colour(m, "finishColor", d.endColor);
-    d.endColorVariance = colour(m, "finishColorVariance", d.endColorVariance);
-    d.angle = num(m, "angle", d.angle);
-    d.angleVariance = num(m, "angleVariance", d.angleVariance);
-    d.speed = num(m, "speed", d.speed);
-    d.speedVariance = num(m, "speedVariance", d.speedVariance);
-    d.gravity = {num(m, "gravityx", d.gravity.x), num(m, "gravityy", d.gravity.y)};
-    d.sourceVariance = {num(m, "sourcePositionVariancex", d.sourceVariance.x),
-                        num(m, "sourcePositionVariancey", d.sourceVariance.y)};
-    d.emitterType = static_cast<int>(num(m, "emitterType", 0));
-    d.maxRadius = num(m, "maxRadius", 0);
-    d.maxRadiusVariance = num(m, "maxRadiusVariance", 0);
-    d.minRadius = num(m, "minRadius", 0);
-    d.rotatePerSecond = num(m, "rotatePerSecond", 0);
-    d.additive = num(m, "blendFuncDestination", 771) == 1;
-    if (d.maxParticles < 1) d.maxParticles = 1;
-    if (d.maxParticles > 5000) d.maxParticles = 5000;  // a broken file must not exhaust memory
-    return true;
-}
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
     std::string name = file.find(".plist") != std::string::npos ? file : file + ".plist";
@@ -148,10 +68,11 @@ void ParticleSystem::update(float dt) {
     if (emitting_) {
         float rate = def_.emissionRate > 0 ? def_.emissionRate : def_.maxParticles / std::max(0.05f, def_.life);
         emitCarry_ += rate * dt;
-        while (emitCarry_ >= 1) {
-            emitOne();
-            emitCarry_ -= 1;
-        }
+        // Never more in one frame than there is room for: a huge rate fills the emitter and no more.
+        double whole = std::floor(emitCarry_);
+        emitCarry_ -= whole;
+        double room = def_.maxParticles - static_cast<double>(particles_.size());
+        for (int i = 0, n = static_cast<int>(std::clamp(whole, 0.0, room)); i < n; ++i) emitOne();
         elapsed_ += dt;
         if (def_.duration >= 0 && elapsed_ >= def_.duration) emitting_ = false;
     }

@@ -551,6 +551,12 @@ void SuperMallPaymentView::touchEnded(eng::Vec2) {
 
 void SuperMallPaymentView::endPayment() {
     if (paymentEnded) return;
+    // An exit question asked meanwhile is answered first: hiding the panel would hide the question with it and
+    // leave isExitShow set, and the scene would then ignore every touch.
+    if (isExitShow) {
+        if (!isScheduled("endPayment")) scheduleOnce([this](float) { endPayment(); }, 0.25f, "endPayment");
+        return;
+    }
     paymentEnded = true;
     settingPanel->setScale(0);
     ++MallCustomersPaymentDone;

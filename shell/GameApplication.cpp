@@ -1,5 +1,6 @@
 #include "shell/GameApplication.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "shell/SceneRegistry.hpp"
 
 namespace {
+
+constexpr int kMaxWallet = 1000000000;
 
 const char* const kSearchPaths[] = {
     "VI Panel Objects",
@@ -68,7 +71,9 @@ bool GameApplication::applicationDidFinishLaunching() {
         store.setBoolForKey("FirstStart", true);
         store.setIntegerForKey("BOOL_coins", 0);
     }
-    TotalBalance = store.getIntegerForKey("BOOL_coins", 0);
+    // A damaged store must not leave the wallet below zero (every purchase refused, the coin catch never back)
+    // nor so near the int limit that winning coins overflows.
+    TotalBalance = std::clamp(store.getIntegerForKey("BOOL_coins", 0), 0, kMaxWallet);
     isCoinScreen = firstStart || TotalBalance == 0;
 
     if (!store.getBoolForKey("isfristtime", false)) {

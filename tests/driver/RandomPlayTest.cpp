@@ -12,6 +12,7 @@
 #include "shell/CoinLedger.hpp"
 #include "shell/ExitPopoupView.hpp"
 #include "shell/GameState.hpp"
+#include "tests/support/Books.hpp"
 #include "tests/support/SceneFixture.hpp"
 
 namespace {
@@ -59,21 +60,9 @@ protected:
         return "wait " + std::to_string(pick(1, 25) / 10.0);
     }
 
-    // What may move coins into or out of wallet + unpaid visit: a payment, a pay-out or a reward.
-    struct Books {
-        int total, unpaid, coinpoints;
-        bool coinScreen;
-    };
-    static Books books() { return {TotalBalance + CurrShopTotal, CurrShopTotal, coinpoints, isCoinScreen}; }
-    static bool explained(const Books& before, const Books& after) {
-        const int delta = after.total - before.total;
-        if (delta == 0) return true;
-        const bool payment = delta == -before.unpaid && after.unpaid == 0;
-        const bool payOut = delta == before.coinpoints && after.coinpoints == 0;
-        const bool reward = delta == 50;
-        const bool coinCatch = before.coinScreen && !after.coinScreen && TotalBalance == 200;
-        return payment || payOut || reward || coinCatch;
-    }
+    using Books = testing_support::Books;
+    static Books books() { return Books::now(); }
+    static bool explained(const Books& before, const Books& after) { return Books::explained(before, after); }
 };
 
 TEST_F(RandomPlayTest, TheBooksAndTheGatesHoldAfterEveryCommand) {

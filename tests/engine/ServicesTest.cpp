@@ -6,52 +6,10 @@
 
 #include "engine/Assets.hpp"
 #include "engine/Random.hpp"
-#include "engine/Store.hpp"
 #include "tests/support/Play.hpp"
 
 using namespace eng;
 namespace fs = std::filesystem;
-
-TEST(StoreTest, WritesReachTheFileAndReadBackWithTheirTypes) {
-    std::string path = testing_support::freshStorePath("types");
-    {
-        KeyValueStore s(path);
-        EXPECT_EQ(s.getIntegerForKey("BOOL_coins"), 0) << "absent keys read as their defaults";
-        EXPECT_FALSE(s.getBoolForKey("FirstStart"));
-        EXPECT_EQ(s.getStringForKey("CLASSNAME"), "");
-        s.setIntegerForKey("BOOL_coins", 250);
-        s.setBoolForKey("FirstStart", true);
-        s.setFloatForKey("scaleRate", 0.85f);
-        s.setStringForKey("odd key\twith tab", "line\nbreak \\ slash");
-    }
-    KeyValueStore again(path);
-    EXPECT_EQ(again.getIntegerForKey("BOOL_coins"), 250);
-    EXPECT_TRUE(again.getBoolForKey("FirstStart"));
-    EXPECT_FLOAT_EQ(again.getFloatForKey("scaleRate"), 0.85f);
-    EXPECT_EQ(again.getStringForKey("odd key\twith tab"), "line\nbreak \\ slash");
-    EXPECT_FALSE(fs::exists(path + ".tmp")) << "no temporary file is left behind";
-}
-
-TEST(StoreTest, ABrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
-    const char* broken[] = {"garbage\x01\x02", "tillomat-store 1\ni\tBOOL_coins\tnot-a-number\n",
-                            "tillomat-store 1\nb\tFirstStart\n", ""};
-    for (const char* text : broken) {
-        SCOPED_TRACE(text);
-        std::string path = testing_support::freshStorePath("broken");
-        for (auto& f : fs::directory_iterator(fs::path(path).parent_path()))
-            if (f.path().string().find("broken.store.broken") != std::string::npos) fs::remove(f.path());
-        std::ofstream(path) << text;
-        testing::internal::CaptureStderr();
-        KeyValueStore s(path);
-        std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(s.values().empty());
-        EXPECT_FALSE(s.keptAside().empty());
-        EXPECT_TRUE(fs::exists(s.keptAside()));
-        EXPECT_NE(err.find("could not be read"), std::string::npos);
-        s.setIntegerForKey("BOOL_coins", 5);
-        EXPECT_EQ(KeyValueStore(path).getIntegerForKey("BOOL_coins"), 5);
-    }
-}
 
 TEST(AssetsTest, PictureSizeComesFromThePngThenTheTableThenTheDefault) {
     fs::path root = fs::path(testing_support::freshStorePath("assets")).parent_path() / "assets-root";

@@ -27,12 +27,7 @@ void SceneFixture::relaunch() {
 }
 
 void SceneFixture::startSession() {
-    desktop::Options o;
-    o.headless = true;
-    o.store = storePath;
-    o.assets = TILLOMAT_ASSETS;
-    o.seed = seed_;
-    session_ = std::make_unique<desktop::GameRun>(o, false);
+    session_ = std::make_unique<desktop::GameRun>(desktop::headlessOptions(storePath, TILLOMAT_ASSETS, seed_), false);
     eng::Driver::Hooks hooks = session_->driverHooks();
     hooks.launch = [this] {
         if (bare_)
@@ -257,7 +252,9 @@ void SceneFixture::enterShop(int wallet, eng::Scene* (*maker)()) {
     wait(1.1);
 }
 
-eng::Vec2 SceneFixture::homeOf(const ShopProfile& shop, int kind, int copy) { return shop.shelf.itemPositions[kind][copy]; }
+eng::Vec2 SceneFixture::homeOf(const ShopProfile& shop, int kind, int copy) {
+    return shop.shelf.itemPositions[kind][copy];
+}
 
 eng::Vec2 SceneFixture::bagPoint(const ShopProfile& shop) { return shop.bagPositions[1] + shop.dropTargetRise; }
 
