@@ -29,7 +29,8 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
-// Never destroyed: objects may still be freed while statics are torn down.
+// Never destroyed: objects may still be freed while statics are torn down. No lock: nodes, actions and listeners
+// are made and freed on the game's thread only (the store's writer thread makes none).
 struct Lists {
     FreeBlock* heads[kLargest / kGrain] = {};
     char* cursor = nullptr;
