@@ -9,6 +9,7 @@
 #include "bench/BenchGame.hpp"
 #include "bench/FrameBudget.hpp"
 #include "desktop/Renderer.hpp"
+#include "desktop/WindowRenderer.hpp"
 #include "engine/Engine.hpp"
 #include "shell/Launch.hpp"
 
@@ -105,8 +106,7 @@ void tripMemoryInWindow(benchmark::State& state) {
     for (auto _ : state) {
         double before = residentMegabytes();
         SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1024, 768, 0);
-        SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-        if (window && !sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        SDL_Renderer* sdl = window ? desktop::WindowRenderer::create(window, SDL_RENDERER_ACCELERATED) : nullptr;
         if (!sdl) {
             state.SkipWithError("no renderer for the window");
             break;

@@ -12,6 +12,7 @@
 #include "desktop/Shot.hpp"
 #include "desktop/SystemAllocations.hpp"
 #include "desktop/TouchInput.hpp"
+#include "desktop/WindowRenderer.hpp"
 #include "engine/Engine.hpp"
 
 namespace desktop {
@@ -160,8 +161,7 @@ int playInWindow(const Options& o) {
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
             SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
             if (window)
-                sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (window && !sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+                sdlRenderer = WindowRenderer::create(window, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         }
         if (!window) {
             std::cerr << "tillomat: cannot open a window: " << SDL_GetError() << std::endl;

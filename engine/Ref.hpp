@@ -1,8 +1,11 @@
 #pragma once
 // Intrusive reference counting for nodes and actions, with a pool that releases new objects at the end of the frame.
 
+#include <cstddef>
 #include <memory>
 #include <vector>
+
+#include "engine/SmallBlocks.hpp"
 
 namespace eng {
 
@@ -14,6 +17,9 @@ public:
     virtual ~Ref() {
         if (alive_) *alive_ = false;
     }
+    // The destructor is virtual, so the size given back is the whole object's.
+    static void* operator new(std::size_t size) { return SmallBlocks::allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { SmallBlocks::release(block, size); }
 
     void retain() { ++count_; }
     void release() {
