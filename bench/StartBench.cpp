@@ -120,6 +120,8 @@ void tripMemoryInWindow(benchmark::State& state) {
         {
             desktop::Renderer renderer(sdl);
             renderer.spreadMaking(desktop::Renderer::MAKING_SLICE);
+            if (info.flags & SDL_RENDERER_SOFTWARE)
+                renderer.drawsInto([window] { return SDL_GetWindowSurface(window); });
             BenchGame game;
             game.drawWith([&] {
                 renderer.drawFrame();

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "desktop/Looks.hpp"
+#include "desktop/PixelOps.hpp"
 #include "engine/Engine.hpp"
 
 namespace desktop {
@@ -24,11 +25,28 @@ bool sane(eng::Vec2 p) {
 }  // namespace
 
 Inscriber::~Inscriber() {
-    for (auto& [k, t] : texts_)
-        if (t.tex) SDL_DestroyTexture(t.tex);
+    for (auto& [k, t] : texts_) release(t);
 }
 
-void Inscriber::begin(int outW, int outH) {
+void Inscriber::release(Text& t) {
+    if (t.tex) SDL_DestroyTexture(t.tex);
+    if (t.pixels) SDL_FreeSurface(t.pixels);
+    t = {};
+}
+
+Inscriber::Text Inscriber::keep(SDL_Surface* s) {
+    Text t;
+    t.pixels = direct_ ? premultipliedCopy(s) : nullptr;
+    t.tex = SDL_CreateTextureFromSurface(r_, s);
+    t.w = s->w;
+    t.h = s->h;
+    SDL_FreeSurface(s);
+    if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+void Inscriber::begin(int outW, int outH, SDL_Surface* direct) {
+    direct_ = direct;
     outW_ = outW;
     outH_ = outH;
     cols_ = std::max(1, (outW + CELL - 1) / CELL);
@@ -82,9 +100,9 @@ const Inscriber::Text& Inscriber::text(const std::string& words, bool halo, int 
                       ',' + std::to_string(inkColour.g) + ',' + std::to_string(inkColour.b);
     auto it = texts_.find(key);
     if (it != texts_.end()) return it->second;
+    if (mayMake_ && !mayMake_()) return none_;
     if (texts_.size() > 800) {
-        for (auto& [k, t] : texts_)
-            if (t.tex) SDL_DestroyTexture(t.tex);
+        for (auto& [k, t] : texts_) release(t);
         texts_.clear();
     }
     Text t;
@@ -106,13 +124,7 @@ const Inscriber::Text& Inscriber::text(const std::string& words, bool halo, int 
                 ink = dark;
             }
         }
-        if (ink) {
-            t.tex = SDL_CreateTextureFromSurface(r_, ink);
-            t.w = ink->w;
-            t.h = ink->h;
-            SDL_FreeSurface(ink);
-            if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-        }
+        if (ink) t = keep(ink);
     }
     return texts_.emplace(key, t).first->second;
 }
@@ -121,17 +133,12 @@ const Inscriber::Text& Inscriber::glyph(const std::string& emoji) {
     std::string key = "\x1e" + emoji;
     auto it = texts_.find(key);
     if (it != texts_.end()) return it->second;
+    if (mayMake_ && !mayMake_()) return none_;
     Text t;
     if (TTF_Font* f = fonts_.emoji()) {
         if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, emoji.c_str(), {255, 255, 255, 255})) {
-            t.tex = SDL_CreateTextureFromSurface(r_, s);
-            t.w = s->w;
-            t.h = s->h;
-            SDL_FreeSurface(s);
-            if (t.tex) {
-                SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
-            }
+            t = keep(s);
+            if (t.tex) SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
         }
     }
     return texts_.emplace(key, t).first->second;
@@ -229,6 +236,13 @@ Inscriber::Box Inscriber::freePart(const Pending& p) const {
 
 void Inscriber::draw(const Text& t, float w, float h, eng::Vec2 at, float angle, uint8_t alpha) {
     if (!t.tex) return;
+    if (direct_ && t.pixels && angle == 0 && std::fabs(w - static_cast<float>(t.w)) <= 1.0f &&
+        std::fabs(h - static_cast<float>(t.h)) <= 1.0f) {
+        SDL_RenderFlush(r_);
+        blendPremultiplied(direct_, t.pixels, static_cast<int>(std::lround(at.x - static_cast<float>(t.w) / 2)),
+                           static_cast<int>(std::lround(at.y - static_cast<float>(t.h) / 2)), alpha);
+        return;
+    }
     SDL_FRect dst{at.x - w / 2, at.y - h / 2, w, h};
     // Texts carry their ink; glyphs are drawn in their own colours.
     SDL_SetTextureAlphaMod(t.tex, alpha);

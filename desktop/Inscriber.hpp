@@ -2,6 +2,7 @@
 // Writes placeholder tiles' words over a drawn scene, upright, and only where no later tile or text covers them:
 // words partly covered move into the part left free, or are left out when they fit nowhere there.
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/Types.hpp"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace desktop {
@@ -22,8 +24,9 @@ public:
     Inscriber(const Inscriber&) = delete;
     Inscriber& operator=(const Inscriber&) = delete;
 
-    // Starts a scene's pass onto an output of that size.
-    void begin(int outW, int outH);
+    // Starts a scene's pass onto an output of that size; words are laid straight into direct when it is given
+    // (the software renderer's surface).
+    void begin(int outW, int outH, SDL_Surface* direct = nullptr);
     // Something was drawn over a rectangle of node space (m maps it to pixels), hiding alpha (0 to 255) of
     // what lies under it.
     void cover(const eng::Affine& m, const eng::Rect& local, int alpha);
@@ -32,6 +35,8 @@ public:
                   eng::Color4B tint);
     // Draws the words nothing drawn after them covers.
     void flush();
+    // Asked before the words of a size are made; while it says no, words not made yet wait for a later frame.
+    void makeWhile(std::function<bool()> mayMake) { mayMake_ = std::move(mayMake); }
 
 private:
     struct Box {
@@ -54,10 +59,17 @@ private:
     };
     struct Text {
         SDL_Texture* tex = nullptr;
+        SDL_Surface* pixels = nullptr;  // premultiplied, for a direct pass
         int w = 0, h = 0;
     };
+    SDL_Surface* direct_ = nullptr;
+    void release(Text& t);
+    // The texture of the surface, which it frees, and its premultiplied pixels for direct passes.
+    Text keep(SDL_Surface* s);
     SDL_Renderer* r_;
     FontBook& fonts_;
+    std::function<bool()> mayMake_;
+    const Text none_{};
     int outW_ = 0, outH_ = 0;
     std::vector<Box> covers_;
     // The covers by the cells of a coarse grid over the output, so words meet only the covers near them and a

@@ -20,6 +20,7 @@ OffscreenFrame::OffscreenFrame(int width, int height) {
         return;
     }
     renderer_ = std::make_unique<Renderer>(sdl_);
+    renderer_->drawsInto([s = surface_] { return s; });
 }
 
 OffscreenFrame::~OffscreenFrame() {

@@ -105,35 +105,83 @@ bool fitWords(FontBook& fonts, const std::string& text, eng::Size box, float lar
     return false;
 }
 
-PlaceholderTile drawPlaceholderTile(const std::string& picture, int width, int height, const Look* look) {
-    int w = std::clamp(width, 1, kMaxTile), h = std::clamp(height, 1, kMaxTile);
-    PlaceholderTile tile;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return tile;
-    eng::Color3B fill = look && look->hasFill ? look->fill : Renderer::placeholderColour(picture);
+namespace {
+
+struct TileStyle {
+    int w, h;
+    eng::Color3B fill, rim;
+    int alpha, border;
+    bool round;
+};
+
+TileStyle styleOf(const std::string& picture, int width, int height, const Look* look) {
+    TileStyle t;
+    t.w = std::clamp(width, 1, kMaxTile), t.h = std::clamp(height, 1, kMaxTile);
+    int w = t.w, h = t.h;
+    t.fill = look && look->hasFill ? look->fill : Renderer::placeholderColour(picture);
     SeeThrough see = look ? look->see : SeeThrough::Solid;
-    bool round = look && look->shape == TileShape::Round;
+    t.round = look && look->shape == TileShape::Round;
     // Screen-sized pictures are backgrounds and overlays whose real art is mostly see-through; an opaque tile
     // would hide everything drawn before it, so big tiles are filled lightly. Popup panels stay opaque: they
     // are meant to cover the scene behind them.
     bool big = static_cast<long>(w) * h >= 1024L * 768 * 3 / 4;
-    int alpha = see == SeeThrough::Outline ? 0 : see == SeeThrough::Through ? 70 : big ? 110 : 255;
-    tile.cover = alpha;
-    int border = see == SeeThrough::Solid ? std::max(1, std::min({3, w / 16, h / 16}))
-                                          : std::max(2, std::min({4, w / 10, h / 10}));
+    t.alpha = see == SeeThrough::Outline ? 0 : see == SeeThrough::Through ? 70 : big ? 110 : 255;
+    t.border = see == SeeThrough::Solid ? std::max(1, std::min({3, w / 16, h / 16}))
+                                        : std::max(2, std::min({4, w / 10, h / 10}));
     // A see-through tile's rim is light, so a tint given to the sprite (a red hint ring) shows in it.
-    eng::Color3B rim = see == SeeThrough::Solid ? eng::Color3B(fill.r / 2, fill.g / 2, fill.b / 2) : lighter(fill);
-    Uint32 inside = SDL_MapRGBA(s->format, fill.r, fill.g, fill.b, static_cast<Uint8>(alpha));
-    Uint32 edge = SDL_MapRGBA(s->format, rim.r, rim.g, rim.b, 255);
-    if (!round) {
+    t.rim = see == SeeThrough::Solid ? eng::Color3B(t.fill.r / 2, t.fill.g / 2, t.fill.b / 2) : lighter(t.fill);
+    return t;
+}
+
+// Key caps where the art's keys are, so the keys can be found and hit.
+void keyCaps(const Look* look, int h, std::vector<FlatTile::Part>& parts) {
+    if (!look) return;
+    const eng::Color3B cap(246, 244, 236), capEdge(70, 70, 80);
+    for (const LookMark& m : look->marks) {
+        if (!(m.key.width > 0)) continue;
+        int kw = static_cast<int>(std::lround(m.key.width)), kh = static_cast<int>(std::lround(m.key.height));
+        int x = static_cast<int>(std::lround(m.at.x - m.key.width / 2));
+        int y = static_cast<int>(std::lround(h - m.at.y - m.key.height / 2));
+        parts.push_back({x, y, kw, kh, capEdge});
+        if (kw > 4 && kh > 4) parts.push_back({x + 2, y + 2, kw - 4, kh - 4, cap});
+    }
+}
+
+}  // namespace
+
+bool flatPlaceholderTile(const std::string& picture, int width, int height, const Look* look, FlatTile& out) {
+    TileStyle t = styleOf(picture, width, height, look);
+    if (t.round) return false;
+    out = {};
+    out.w = t.w, out.h = t.h;
+    out.body = t.fill;
+    out.bodyAlpha = static_cast<uint8_t>(t.alpha);
+    out.cover = t.alpha;
+    int w = t.w, h = t.h, b = t.border;
+    out.parts = {{0, 0, w, b, t.rim}, {0, h - b, w, b, t.rim}, {0, 0, b, h, t.rim}, {w - b, 0, b, h, t.rim}};
+    keyCaps(look, h, out.parts);
+    return true;
+}
+
+PlaceholderTile drawPlaceholderTile(const std::string& picture, int width, int height, const Look* look) {
+    TileStyle t = styleOf(picture, width, height, look);
+    int w = t.w, h = t.h;
+    PlaceholderTile tile;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return tile;
+    tile.cover = t.alpha;
+    Uint32 inside = SDL_MapRGBA(s->format, t.fill.r, t.fill.g, t.fill.b, static_cast<Uint8>(t.alpha));
+    Uint32 edge = SDL_MapRGBA(s->format, t.rim.r, t.rim.g, t.rim.b, 255);
+    std::vector<FlatTile::Part> parts;
+    if (!t.round) {
+        FlatTile flat;
+        flatPlaceholderTile(picture, width, height, look, flat);
+        parts = std::move(flat.parts);
         SDL_FillRect(s, nullptr, inside);
-        SDL_Rect sides[4] = {
-            {0, 0, w, border}, {0, h - border, w, border}, {0, 0, border, h}, {w - border, 0, border, h}};
-        SDL_FillRects(s, sides, 4, edge);
     } else {
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
         SDL_LockSurface(s);
-        float rx = w / 2.0f, ry = h / 2.0f, rim_in = 1.0f - 2.0f * border / static_cast<float>(std::min(w, h));
+        float rx = w / 2.0f, ry = h / 2.0f, rim_in = 1.0f - 2.0f * t.border / static_cast<float>(std::min(w, h));
         for (int y = 0; y < h; ++y) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
             for (int x = 0; x < w; ++x) {
@@ -143,19 +191,11 @@ PlaceholderTile drawPlaceholderTile(const std::string& picture, int width, int h
             }
         }
         SDL_UnlockSurface(s);
+        keyCaps(look, h, parts);
     }
-    // Key caps where the art's keys are, so the keys can be found and hit.
-    if (look) {
-        Uint32 cap = SDL_MapRGBA(s->format, 246, 244, 236, 255), capEdge = SDL_MapRGBA(s->format, 70, 70, 80, 255);
-        for (const LookMark& m : look->marks) {
-            if (!(m.key.width > 0)) continue;
-            int kw = static_cast<int>(std::lround(m.key.width)), kh = static_cast<int>(std::lround(m.key.height));
-            SDL_Rect outer{static_cast<int>(std::lround(m.at.x - m.key.width / 2)),
-                           static_cast<int>(std::lround(h - m.at.y - m.key.height / 2)), kw, kh};
-            SDL_Rect inner{outer.x + 2, outer.y + 2, kw - 4, kh - 4};
-            SDL_FillRect(s, &outer, capEdge);
-            if (inner.w > 0 && inner.h > 0) SDL_FillRect(s, &inner, cap);
-        }
+    for (const FlatTile::Part& p : parts) {
+        SDL_Rect r{p.x, p.y, p.w, p.h};
+        SDL_FillRect(s, &r, SDL_MapRGBA(s->format, p.colour.r, p.colour.g, p.colour.b, 255));
     }
     tile.surface = s;
     return tile;

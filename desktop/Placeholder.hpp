@@ -1,6 +1,7 @@
 #pragma once
 // Draws the stand-in of a missing picture: a tile of its size in its look, and the words laid over it.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,23 @@ struct PlaceholderTile {
     // How much of what lies under the tile it hides, 0 (nothing) to 255 (all).
     int cover = 255;
 };
+
+// A rectangular tile as one body colour under opaque rectangles (its rim, key caps), in the order they are laid:
+// a renderer can fill these instead of keeping the tile's pixels.
+struct FlatTile {
+    int w = 0, h = 0;
+    eng::Color3B body;
+    uint8_t bodyAlpha = 255;
+    struct Part {
+        int x, y, w, h;  // pixels of the tile, rows running down
+        eng::Color3B colour;
+    };
+    std::vector<Part> parts;
+    int cover = 255;  // as PlaceholderTile::cover
+};
+
+// The flat form of a picture's tile; false for tiles that are not rectangles of flat colour (round ones).
+bool flatPlaceholderTile(const std::string& picture, int width, int height, const Look* look, FlatTile& out);
 
 // The picture's name as words: no folders or extension, broken at "_", "-" and changes of case or digits.
 std::string readableName(const std::string& picture);

@@ -35,6 +35,24 @@ SDL_Color sdl(Color4B c) { return {c.r, c.g, c.b, c.a}; }
 
 bool axisAligned(const Affine& m) { return m.b == 0 && m.c == 0; }
 
+// The pixels whose centres lie between two corners.
+PixelRect pixelsBetween(Vec2 a, Vec2 b) {
+    auto edge = [](float v) { return static_cast<int>(std::lround(std::clamp(v, -kFarOut, kFarOut))); };
+    int x0 = edge(std::min(a.x, b.x)), x1 = edge(std::max(a.x, b.x));
+    int y0 = edge(std::min(a.y, b.y)), y1 = edge(std::max(a.y, b.y));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+eng::Color3B tinted(eng::Color3B c, Color4B tint) {
+    return {static_cast<uint8_t>(c.r * tint.r / 255), static_cast<uint8_t>(c.g * tint.g / 255),
+            static_cast<uint8_t>(c.b * tint.b / 255)};
+}
+
+eng::Color3B mixed(eng::Color3B under, eng::Color3B over, uint8_t alpha) {
+    auto mix = [&](uint8_t u, uint8_t o) { return static_cast<uint8_t>((u * (255 - alpha) + o * alpha + 127) / 255); };
+    return {mix(under.r, over.r), mix(under.g, over.g), mix(under.b, over.b)};
+}
+
 // Length of the node-to-pixel map's scale, for choosing text and line sizes.
 float scaleOf(const Affine& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
 
@@ -60,6 +78,7 @@ eng::Color3B hsv(float h, float s, float v) {
 
 Renderer::Renderer(SDL_Renderer* target, size_t textureBudget) : r_(target), budget_(textureBudget) {
     solidPart_.opaque = true;
+    inscriber_.makeWhile([this] { return mayMake(); });
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -69,6 +88,7 @@ Renderer::~Renderer() {
         for (auto& [k, t] : *cache) release(t);
     release(dot_);
     release(snapshot_);
+    if (stillPixels_) SDL_FreeSurface(stillPixels_);
 }
 
 bool Renderer::mayMake() { return makeUntil_ == 0 || SDL_GetPerformanceCounter() < makeUntil_; }
@@ -83,6 +103,8 @@ void Renderer::dropTextures() {
 
 void Renderer::release(Texture& t) {
     if (t.tex) SDL_DestroyTexture(t.tex);
+    if (t.pixels) SDL_FreeSurface(t.pixels);
+    t.pixels = nullptr;
     for (auto& v : t.sized)
         if (v.tex) SDL_DestroyTexture(v.tex);
     t.tex = nullptr;
@@ -117,14 +139,22 @@ void Renderer::begin() {
     toPixels_ = Affine{sx, 0, 0, -sy, 0, static_cast<float>(outH_)};
 }
 
+void Renderer::clearOutput() {
+    ground_.on = true;
+    ground_.base = eng::Color3B::BLACK;
+    ground_.parts.clear();
+}
+
 void Renderer::drawFrame() {
     begin();
     ++frame_;
     SDL_SetRenderTarget(r_, nullptr);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
-    blank_ = true;
+    direct_ = nullptr;
+    if (surfaceOf_) {
+        SDL_Surface* s = surfaceOf_();
+        if (xrgbSurface(s) && s->w == outW_ && s->h == outH_) direct_ = s;
+    }
+    clearOutput();
     if (eng::engine() && eng::engine()->director) {
         eng::Director* d = eng::director();
         if (eng::Scene* out = d->outgoingScene()) {
@@ -133,7 +163,7 @@ void Renderer::drawFrame() {
             // The outgoing scene is drawn once, when its fade starts; each frame then draws the incoming scene
             // live and lays that still picture over it, fading out, so only one picture is blended.
             bool fresh = out != snapshotOut_ || in != snapshotIn_ || progress < lastProgress_;
-            bool still = fresh ? takeSnapshot(out) : snapshot_.tex != nullptr;
+            bool still = fresh ? takeSnapshot(out) : snapshot_.tex != nullptr || stillPixels_ != nullptr;
             if (fresh && still) {
                 // The outgoing scene's pictures are not drawn again during the fade: they may make room for the
                 // incoming scene's.
@@ -157,21 +187,49 @@ void Renderer::drawFrame() {
                     drawScene(in);
                     makeUntil_ = 0;
                 }
-                // At full cover a plain copy: the blitter has no quick path for blending a picture without alpha
-                // at full opacity.
-                SDL_SetTextureBlendMode(snapshot_.tex, cover == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                SDL_SetTextureAlphaMod(snapshot_.tex, cover);
-                SDL_RenderCopy(r_, snapshot_.tex, nullptr, nullptr);
+                settle();
+                if (stillPixels_ && direct_) {
+                    SDL_RenderFlush(r_);
+                    blendPicture(direct_, stillPixels_, cover);
+                } else if (snapshot_.tex) {
+                    // At full cover a plain copy: the blitter has no quick path for blending a picture without
+                    // alpha at full opacity.
+                    SDL_SetTextureBlendMode(snapshot_.tex, cover == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureAlphaMod(snapshot_.tex, cover);
+                    SDL_RenderCopy(r_, snapshot_.tex, nullptr, nullptr);
+                }
             }
         } else {
             snapshotOut_ = snapshotIn_ = nullptr;
             if (eng::Scene* s = d->inputScene()) drawScene(s);
         }
     }
+    settle();
     evict();
 }
 
 bool Renderer::takeSnapshot(const eng::Scene* scene) {
+    if (direct_) {
+        // Drawn where every frame is drawn, then its pixels kept.
+        release(snapshot_);
+        if (stillPixels_ && (stillPixels_->w != outW_ || stillPixels_->h != outH_)) {
+            SDL_FreeSurface(stillPixels_);
+            stillPixels_ = nullptr;
+        }
+        if (!stillPixels_) stillPixels_ = SDL_CreateRGBSurfaceWithFormat(0, outW_, outH_, 32, SDL_PIXELFORMAT_RGB888);
+        if (stillPixels_) {
+            drawScene(scene);
+            settle();
+            SDL_RenderFlush(r_);
+            blendPicture(stillPixels_, direct_, 255);
+            clearOutput();
+            return true;
+        }
+    }
+    if (stillPixels_) {
+        SDL_FreeSurface(stillPixels_);
+        stillPixels_ = nullptr;
+    }
     if (!snapshot_.tex || snapshot_.w != outW_ || snapshot_.h != outH_) {
         release(snapshot_);
         // Without alpha: the still picture is opaque, and blending it at one alpha is the blender's fast path.
@@ -183,12 +241,11 @@ bool Renderer::takeSnapshot(const eng::Scene* scene) {
         release(snapshot_);
         return false;
     }
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
-    blank_ = true;
+    clearOutput();
     drawScene(scene);
+    settle();
     SDL_SetRenderTarget(r_, nullptr);
+    clearOutput();
     return true;
 }
 
@@ -200,19 +257,63 @@ void Renderer::drawScene(const eng::Scene* scene) {
     size_t first = items_.size();
     while (first > 0 && !coversOutput(items_[first - 1])) --first;
     if (first > 0) --first;
-    inscriber_.begin(outW_, outH_);
+    // Sprites wholly under an opaque rectangle drawn after them (a popup's panel) are not drawn at all.
+    occluders_.clear();
     for (size_t i = first; i < items_.size(); ++i) {
-        drawSelf(items_[i].node, items_[i].m);
-        // Only a colour layer, a sprite, a label or shapes draw; the rest (layers, the scene) leave the output blank.
-        if (blank_ &&
-            (dynamic_cast<const eng::Sprite*>(items_[i].node) || dynamic_cast<const eng::Label*>(items_[i].node) ||
-             dynamic_cast<const eng::LayerColor*>(items_[i].node) ||
-             dynamic_cast<const eng::DrawNode*>(items_[i].node) ||
-             dynamic_cast<const eng::ProgressTimer*>(items_[i].node) ||
-             dynamic_cast<const eng::ParticleSystem*>(items_[i].node)))
-            blank_ = false;
+        PixelRect r;
+        if (opaqueRect(items_[i], r) && static_cast<long>(r.w) * r.h >= 64L * 64) occluders_.push_back({i, r});
     }
+    if (occluders_.size() > 16) {
+        std::partial_sort(occluders_.begin(), occluders_.begin() + 16, occluders_.end(),
+                          [](const auto& a, const auto& b) {
+                              return static_cast<long>(a.second.w) * a.second.h >
+                                     static_cast<long>(b.second.w) * b.second.h;
+                          });
+        occluders_.resize(16);
+    }
+    inscriber_.begin(outW_, outH_, direct_);
+    for (size_t i = first; i < items_.size(); ++i) {
+        if (!occluders_.empty() && hidden(i)) continue;
+        drawSelf(items_[i].node, items_[i].m);
+    }
+    settle();
     inscriber_.flush();
+}
+
+bool Renderer::hidden(size_t i) const {
+    const eng::Node* n = items_[i].node;
+    if (!dynamic_cast<const eng::Sprite*>(n)) return false;
+    const Affine& m = items_[i].m;
+    auto size = n->getContentSize();
+    Vec2 p[4] = {m.apply({0, 0}), m.apply({size.width, 0}), m.apply({size.width, size.height}),
+                 m.apply({0, size.height})};
+    float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    for (const auto& [at, r] : occluders_)
+        if (at > i && x0 >= static_cast<float>(r.x) && y0 >= static_cast<float>(r.y) &&
+            x1 <= static_cast<float>(r.x + r.w) && y1 <= static_cast<float>(r.y + r.h))
+            return true;
+    return false;
+}
+
+bool Renderer::opaqueRect(const Item& item, PixelRect& r) {
+    const eng::Node* n = item.node;
+    if (n->getOpacity() != 255 || !axisAligned(item.m)) return false;
+    if (auto* s = dynamic_cast<const eng::Sprite*>(n)) {
+        if (s->getTexture().empty()) return false;
+        auto it = pictures_.find(s->getTexture());
+        if (it == pictures_.end() || !it->second.opaque || (!it->second.tex && !it->second.flat)) return false;
+    } else if (!dynamic_cast<const eng::LayerColor*>(n)) {
+        return false;
+    }
+    auto size = n->getContentSize();
+    Vec2 a = item.m.apply({0, 0}), b = item.m.apply({size.width, size.height});
+    // Only whole pixels the rectangle surely covers.
+    int x0 = static_cast<int>(std::ceil(std::min(a.x, b.x))), y0 = static_cast<int>(std::ceil(std::min(a.y, b.y)));
+    int x1 = static_cast<int>(std::floor(std::max(a.x, b.x))), y1 = static_cast<int>(std::floor(std::max(a.y, b.y)));
+    if (x1 <= x0 || y1 <= y0) return false;
+    r = {x0, y0, x1 - x0, y1 - y0};
+    return true;
 }
 
 void Renderer::collect(const eng::Node* n, const Affine& parent) {
@@ -249,8 +350,13 @@ void Renderer::drawSelf(const eng::Node* n, const Affine& m) {
     } else if (dynamic_cast<const eng::LayerColor*>(n)) {
         auto c = n->getColor();
         auto s = n->getContentSize();
-        quad(nullptr, m, Rect(0, 0, s.width, s.height), 0, 0, 1, 1,
-             Color4B(c.r, c.g, c.b, static_cast<uint8_t>(n->getOpacity())));
+        if (axisAligned(m)) {
+            Vec2 a = m.apply({0, 0}), b = m.apply({s.width, s.height});
+            if (onScreen({a, b})) fill(pixelsBetween(a, b), c, static_cast<uint8_t>(n->getOpacity()));
+        } else {
+            quad(nullptr, m, Rect(0, 0, s.width, s.height), 0, 0, 1, 1,
+                 Color4B(c.r, c.g, c.b, static_cast<uint8_t>(n->getOpacity())));
+        }
         inscriber_.cover(m, Rect(0, 0, s.width, s.height), n->getOpacity());
     } else if (dynamic_cast<const eng::DrawNode*>(n)) {
         drawShapes(n, m);
@@ -300,26 +406,30 @@ void Renderer::drawSprite(const eng::Node* n, const Affine& m) {
             {m.apply({0, 0}), m.apply({size.width, 0}), m.apply({size.width, size.height}), m.apply({0, size.height})}))
         return;
     Texture& t = picture(s->getTexture());
-    if (!t.tex) return;
-    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
-    if (s->isFlippedX()) std::swap(u0, u1);
-    if (s->isFlippedY()) std::swap(v0, v1);
     auto c = s->getColor();
     Color4B tint(c.r, c.g, c.b, static_cast<uint8_t>(s->getOpacity()));
     Rect whole(0, 0, size.width, size.height);
+    if (t.flat && drawFlat(n, m, t, tint)) {
+        inscriber_.cover(m, whole, t.cover * s->getOpacity() / 255);
+        if (!carriesLabel(s)) inscriber_.inscribe(s->getTexture(), m, size, s->isFlippedX(), s->isFlippedY(), tint);
+        return;
+    }
+    if (!pixelsOf(t, s->getTexture())) return;
+    // Turning a tile that looks the same turned only costs time; its words still turn with the sprite.
+    Affine drawn = m;
+    if (t.turnFree && !axisAligned(m)) {
+        float lenX = std::hypot(m.a, m.b), lenY = std::hypot(m.c, m.d);
+        Vec2 mid = m.apply({size.width / 2, size.height / 2});
+        drawn = Affine{lenX, 0, 0, -lenY, mid.x - lenX * size.width / 2, mid.y + lenY * size.height / 2};
+    }
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    if (s->isFlippedX()) std::swap(u0, u1);
+    if (s->isFlippedY()) std::swap(v0, v1);
     Color4B body = tint;
     body.a = static_cast<uint8_t>(tint.a * t.alpha / 255);
-    if (body.a > 0 && blank_ && t.flatBody && coversOutput({n, m}, true)) {
-        // The first thing drawn, over the black the frame starts from: its one colour, already blended.
-        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r_, static_cast<Uint8>(t.bodyColour.r * c.r / 255 * body.a / 255),
-                               static_cast<Uint8>(t.bodyColour.g * c.g / 255 * body.a / 255),
-                               static_cast<Uint8>(t.bodyColour.b * c.b / 255 * body.a / 255), 255);
-        SDL_RenderFillRect(r_, nullptr);
-        blank_ = false;
-    } else if (body.a > 0) {
-        quad(t.tex, m, whole, u0, v0, u1, v1, body, &t);
-    }
+    bool plainTint = c.r == 255 && c.g == 255 && c.b == 255 && !s->isFlippedX() && !s->isFlippedY();
+    if (body.a > 0 && !(plainTint && t.solid.empty() && layPixels(t, drawn, whole, body.a)))
+        quad(t.tex, drawn, whole, u0, v0, u1, v1, body, &t);
     // A see-through tile's solid parts, copied over its body where the sprite's flips put them.
     const float tw = static_cast<float>(t.w), th = static_cast<float>(t.h);
     const float kx = size.width / tw, ky = size.height / th;
@@ -331,7 +441,7 @@ void Renderer::drawSprite(const eng::Node* n, const Affine& m) {
         float y = s->isFlippedY() ? top : th - bottom;
         if (s->isFlippedX()) std::swap(su0, su1);
         if (s->isFlippedY()) std::swap(sv0, sv1);
-        quad(t.tex, m, Rect(x * kx, y * ky, (right - left) * kx, (bottom - top) * ky), su0, sv0, su1, sv1, tint,
+        quad(t.tex, drawn, Rect(x * kx, y * ky, (right - left) * kx, (bottom - top) * ky), su0, sv0, su1, sv1, tint,
              &solidPart_);
     }
     inscriber_.cover(m, whole, t.cover * s->getOpacity() / 255);
@@ -390,12 +500,14 @@ void Renderer::drawLabel(const eng::Node* n, const Affine& m) {
         x = l->getAnchorPoint().x * (box.width - tw);
         y = l->getAnchorPoint().y * (box.height - th);
     }
-    quad(t.tex, m, Rect(x, y, tw, th), 0, 0, 1, 1, Color4B(255, 255, 255, static_cast<uint8_t>(l->getOpacity())));
+    if (!layPixels(t, m, Rect(x, y, tw, th), static_cast<uint8_t>(l->getOpacity())))
+        quad(t.tex, m, Rect(x, y, tw, th), 0, 0, 1, 1, Color4B(255, 255, 255, static_cast<uint8_t>(l->getOpacity())));
     inscriber_.cover(m, Rect(x, y, tw, th), l->getOpacity());
 }
 
 void Renderer::drawShapes(const eng::Node* n, const Affine& m) {
     auto* d = static_cast<const eng::DrawNode*>(n);
+    settle();
     float opacity = static_cast<float>(n->getOpacity()) / 255.0f;
     float width = std::max(1.0f, d->getLineWidth() * scaleOf(m));
     std::vector<SDL_Vertex> v;
@@ -479,8 +591,8 @@ void Renderer::drawProgress(const eng::Node* n, const Affine& m) {
     auto* p = static_cast<const eng::ProgressTimer*>(n);
     eng::Sprite* sprite = p->getSprite();
     if (!sprite || sprite->getTexture().empty()) return;
-    const Texture& t = picture(sprite->getTexture());
-    if (!t.tex) return;
+    Texture& t = picture(sprite->getTexture());
+    if (!pixelsOf(t, sprite->getTexture())) return;
     auto size = p->getContentSize();
     float w = size.width, h = size.height;
     if (!(w > 0) || !(h > 0)) return;
@@ -559,18 +671,30 @@ void Renderer::drawParticles(const eng::Node* n, const Affine& m) {
 Renderer::Texture& Renderer::picture(const std::string& name) {
     auto it = pictures_.find(name);
     if (it == pictures_.end()) {
-        if (!mayMake()) return none_;
         Texture t;
         std::string path = eng::assets().fullPathForFilename(name);
-        if (!path.empty() && !eng::Assets::refusedPicture(path)) {
-            if (SDL_Surface* s = IMG_Load(path.c_str())) {
-                t = keep(s);
-                t.shipped = t.tex != nullptr;
+        bool shipped = !path.empty() && !eng::Assets::refusedPicture(path);
+        // A flat tile is only a few numbers: made at once, whatever the time left for making.
+        eng::Size size = eng::assets().pictureSize(name);
+        const Look* look = shipped ? nullptr : Looks::ofFolder(eng::assets().root()).find(name);
+        if (!shipped && flatPlaceholderTile(name, static_cast<int>(std::lround(size.width)),
+                                            static_cast<int>(std::lround(size.height)), look, t.tile)) {
+            t.flat = t.placeholder = true;
+            t.w = t.tile.w, t.h = t.tile.h;
+            t.cover = t.tile.cover;
+            t.opaque = t.tile.bodyAlpha == 255;
+        } else {
+            if (!mayMake()) return none_;
+            if (shipped) {
+                if (SDL_Surface* s = IMG_Load(path.c_str())) {
+                    t = keep(s);
+                    t.shipped = t.tex != nullptr;
+                }
             }
+            if (!t.tex) t = placeholder(name);
         }
-        if (!t.tex) t = placeholder(name);
         bytes_ += t.bytes;
-        it = pictures_.emplace(name, t).first;
+        it = pictures_.emplace(name, std::move(t)).first;
     }
     it->second.used = frame_;
     return it->second;
@@ -660,10 +784,6 @@ Renderer::Texture Renderer::keep(SDL_Surface* s) {
             // ring of many parts blends quicker whole). A body of about half alpha is blended at exactly half,
             // for which the blitter has its quickest path.
             t.alpha = body >= 100 && body <= 156 ? 128 : body;
-            if (flat) {
-                t.flatBody = true;
-                SDL_GetRGB(pixel, s->format, &t.bodyColour.r, &t.bodyColour.g, &t.bodyColour.b);
-            }
         } else {
             t.solid.clear();
         }
@@ -681,6 +801,12 @@ Renderer::Texture Renderer::keep(SDL_Surface* s) {
     t.w = s->w;
     t.h = s->h;
     t.bytes = static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4;
+    // Pictures whose alpha varies are blended pixel by pixel, which SDL's blitter does slowly: they keep their
+    // pixels premultiplied to be laid straight into the surface drawn into.
+    if (direct_ && !plain && t.tex) {
+        t.pixels = premultipliedCopy(s);
+        if (t.pixels) t.bytes += static_cast<size_t>(t.pixels->h) * static_cast<size_t>(t.pixels->pitch);
+    }
     SDL_FreeSurface(s);
     if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     return t;
@@ -695,6 +821,8 @@ Renderer::Texture Renderer::placeholder(const std::string& name) {
     Texture t = keep(tile.surface);
     t.placeholder = true;
     t.cover = tile.cover;
+    t.turnFree = look && look->shape == TileShape::Round && t.w == t.h &&
+                 std::none_of(look->marks.begin(), look->marks.end(), [](const LookMark& m) { return m.key.width > 0; });
     return t;
 }
 
@@ -747,9 +875,111 @@ void Renderer::evict() {
     triedAt_ = bytes_;
 }
 
+void Renderer::fill(PixelRect r, eng::Color3B c, uint8_t alpha) {
+    int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0), x1 = std::min(r.x + r.w, outW_), y1 = std::min(r.y + r.h, outH_);
+    if (x1 <= x0 || y1 <= y0 || alpha == 0) return;
+    r = {x0, y0, x1 - x0, y1 - y0};
+    bool whole = r.x == 0 && r.y == 0 && r.w == outW_ && r.h == outH_;
+    if (whole && alpha == 255) {
+        // Whatever was drawn before is hidden.
+        ground_.on = true;
+        ground_.base = c;
+        ground_.parts.clear();
+        return;
+    }
+    constexpr size_t kMaxParts = 256;
+    if (ground_.on) {
+        if (whole) {
+            ground_.base = mixed(ground_.base, c, alpha);
+            for (auto& p : ground_.parts) p.second = mixed(p.second, c, alpha);
+            return;
+        }
+        if (alpha == 255 && ground_.parts.size() < kMaxParts) {
+            ground_.parts.push_back({r, c});
+            return;
+        }
+        settle();
+    }
+    fillNow(r, c, alpha);
+}
+
+void Renderer::settle() {
+    if (!ground_.on) return;
+    ground_.on = false;
+    fillNow({0, 0, outW_, outH_}, ground_.base, 255);
+    for (const auto& [r, c] : ground_.parts) fillNow(r, c, 255);
+    ground_.parts.clear();
+}
+
+void Renderer::fillNow(PixelRect r, eng::Color3B c, uint8_t alpha) {
+    if (direct_) {
+        // After what SDL still holds queued, so the order drawn stays.
+        SDL_RenderFlush(r_);
+        fillPixels(direct_, r, c.r, c.g, c.b, alpha);
+        return;
+    }
+    SDL_Rect cut{r.x, r.y, r.w, r.h};
+    SDL_SetRenderDrawBlendMode(r_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, alpha);
+    SDL_RenderFillRect(r_, &cut);
+}
+
+bool Renderer::drawFlat(const eng::Node* n, const Affine& m, const Texture& t, Color4B tint) {
+    if (!axisAligned(m)) return false;
+    auto* s = static_cast<const eng::Sprite*>(n);
+    auto size = s->getContentSize();
+    const float tw = static_cast<float>(t.w), th = static_cast<float>(t.h);
+    const float kx = size.width / tw, ky = size.height / th;
+    // A rectangle of the tile's pixels (rows running down) where the sprite's flips put it on the output.
+    auto place = [&](int x, int y, int w, int h) {
+        float left = static_cast<float>(x), right = static_cast<float>(x + w);
+        float top = static_cast<float>(y), bottom = static_cast<float>(y + h);
+        float lx0 = s->isFlippedX() ? tw - right : left, lx1 = s->isFlippedX() ? tw - left : right;
+        float ly0 = s->isFlippedY() ? top : th - bottom, ly1 = s->isFlippedY() ? bottom : th - top;
+        PixelRect r = pixelsBetween(m.apply({lx0 * kx, ly0 * ky}), m.apply({lx1 * kx, ly1 * ky}));
+        // A rim thinner than a pixel still shows.
+        if (r.w == 0 && w > 0) r.w = 1;
+        if (r.h == 0 && h > 0) r.h = 1;
+        return r;
+    };
+    const FlatTile& tile = t.tile;
+    fill(place(0, 0, t.w, t.h), tinted(tile.body, tint), static_cast<uint8_t>(tile.bodyAlpha * tint.a / 255));
+    for (const FlatTile::Part& p : tile.parts) fill(place(p.x, p.y, p.w, p.h), tinted(p.colour, tint), tint.a);
+    return true;
+}
+
+bool Renderer::layPixels(const Texture& t, const Affine& m, const Rect& local, uint8_t alpha) {
+    if (!direct_ || !t.pixels || !axisAligned(m) || !(m.a > 0) || !(m.d < 0)) return false;
+    Vec2 a = m.apply({local.getMinX(), local.getMaxY()}), b = m.apply({local.getMaxX(), local.getMinY()});
+    // Drawn at their own size, give or take a pixel of rounding; a stretch is SDL's.
+    if (std::fabs(b.x - a.x - static_cast<float>(t.pixels->w)) > 1.0f ||
+        std::fabs(b.y - a.y - static_cast<float>(t.pixels->h)) > 1.0f || !onScreen({a, b}))
+        return false;
+    settle();
+    SDL_RenderFlush(r_);
+    float cx = (a.x + b.x) / 2, cy = (a.y + b.y) / 2;
+    blendPremultiplied(direct_, t.pixels, static_cast<int>(std::lround(cx - static_cast<float>(t.pixels->w) / 2)),
+                       static_cast<int>(std::lround(cy - static_cast<float>(t.pixels->h) / 2)), alpha);
+    return true;
+}
+
+SDL_Texture* Renderer::pixelsOf(Texture& t, const std::string& name) {
+    if (t.tex || !t.flat) return t.tex;
+    if (!mayMake()) return nullptr;
+    Texture made = placeholder(name);
+    if (!made.tex) return nullptr;
+    bytes_ += made.bytes;
+    made.used = t.used;
+    made.flat = true;
+    made.tile = std::move(t.tile);
+    t = std::move(made);
+    return t.tex;
+}
+
 void Renderer::quad(SDL_Texture* tex, const Affine& m, const Rect& local, float u0, float v0, float u1, float v1,
                     Color4B colour, Texture* picture) {
     if (colour.a == 0 || local.isEmpty()) return;
+    settle();
     SDL_Color c = sdl(colour);
     Vec2 bl = m.apply({local.getMinX(), local.getMinY()}), br = m.apply({local.getMaxX(), local.getMinY()});
     Vec2 tr = m.apply({local.getMaxX(), local.getMaxY()}), tl = m.apply({local.getMinX(), local.getMaxY()});
@@ -884,6 +1114,7 @@ bool Renderer::onScreen(std::initializer_list<eng::Vec2> points) const {
 
 void Renderer::triangles(SDL_Texture* tex, std::vector<SDL_Vertex>& v) {
     if (v.empty()) return;
+    settle();
     float minx = 1e30f, maxx = -1e30f, miny = 1e30f, maxy = -1e30f;
     for (auto& q : v) {
         float x = q.position.x, y = q.position.y;

@@ -2,6 +2,7 @@
 // Draws the director's scenes onto an SDL renderer, a window's or an offscreen surface's, with placeholder art
 // (desktop/Placeholder, in the looks of assets/looks.tsv) for missing pictures.
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include "desktop/FontBook.hpp"
 #include "desktop/Inscriber.hpp"
+#include "desktop/PixelOps.hpp"
+#include "desktop/Placeholder.hpp"
 #include "engine/Types.hpp"
 
 struct SDL_Rect;
@@ -45,8 +48,13 @@ public:
     // the rest wait for the next frames, so entering a scene never makes one long frame. 0 (the default, right
     // for pictures of single frames) makes them all at once.
     void spreadMaking(double secondsPerFrame) { spread_ = secondsPerFrame; }
-    // The window's slice: a quarter of a 60 Hz frame.
-    static constexpr double MAKING_SLICE = 0.004;
+    // The window's slice: a tenth of a 60 Hz frame, so the frame's drawing and a make begun at its end fit in a
+    // quarter.
+    static constexpr double MAKING_SLICE = 0.0015;
+
+    // For a software renderer: the surface it draws into, asked for at each frame. Flat tiles' fills and the fade
+    // are then written into it directly (the software renderer blends a fill many times slower).
+    void drawsInto(std::function<SDL_Surface*()> surface) { surfaceOf_ = std::move(surface); }
 
     // The fill of a missing picture's tile: stable for a name, different for most names.
     static eng::Color3B placeholderColour(const std::string& picture);
@@ -65,8 +73,10 @@ private:
         // its body is blended at this one alpha, the blender's quick path, and the solid parts copied over it.
         uint8_t alpha = 255;
         std::vector<SDL_Rect> solid;
-        bool flatBody = false;  // the body is one colour
-        eng::Color3B bodyColour;
+        // A tile of flat colour is drawn as fills and keeps no pixels, unless a turned sprite needs them.
+        bool flat = false;
+        FlatTile tile;
+        bool turnFree = false;  // a round tile with nothing on it but words looks the same turned
         // Copies at sizes the picture was drawn at in two frames running: a blended copy at its own size is
         // many times quicker than a blended stretch.
         struct Sized {
@@ -75,6 +85,7 @@ private:
             unsigned long long first = 0, used = 0;
         };
         std::vector<Sized> sized;
+        SDL_Surface* pixels = nullptr;  // premultiplied, kept to be laid straight into the surface drawn into
         size_t bytes = 0;
         unsigned long long used = 0;  // the frame it was last drawn in
     };
@@ -92,8 +103,10 @@ private:
     std::unordered_map<const eng::Node*, std::vector<const eng::Node*>> labels_;
     std::vector<Item> items_;
     Texture dot_;
-    // The outgoing scene of a cross-fade, drawn once when the fade starts.
+    // The outgoing scene of a cross-fade, drawn once when the fade starts: a copy of the surface drawn into, or
+    // a texture drawn to.
     Texture snapshot_;
+    SDL_Surface* stillPixels_ = nullptr;
     const eng::Scene* snapshotOut_ = nullptr;
     const eng::Scene* snapshotIn_ = nullptr;
     float lastProgress_ = 0;
@@ -105,14 +118,41 @@ private:
     Texture none_;                      // what a picture not made yet draws: nothing
     Texture solidPart_;                 // stands for a tile's solid parts: opaque, never stretched apart
     bool mayMake();
-    bool software_ = false;
-    bool blank_ = false;  // nothing drawn yet since the output was cleared to black  // the blitter, where blending and stretching cost per pixel
+    bool software_ = false;  // the blitter, where blending and stretching cost per pixel
+    std::function<SDL_Surface*()> surfaceOf_;
+    SDL_Surface* direct_ = nullptr;  // the surface drawn into, while fills may be written into it
+    // While the output is still flat colour (a base and opaque rectangles over it), fills are only noted, and a
+    // see-through fill over the whole output only changes their colours: a stack of screen-sized tiles costs
+    // one fill.
+    struct Ground {
+        bool on = false;
+        eng::Color3B base;
+        std::vector<std::pair<PixelRect, eng::Color3B>> parts;
+    } ground_;
     size_t bytes_ = 0, peakBytes_ = 0;
     size_t triedAt_ = 0;  // the bytes held after the last eviction that could not reach the budget
     unsigned long long triedFrame_ = 0;
     unsigned long long frame_ = 0;
 
     void begin();
+    // Clears the output to black.
+    void clearOutput();
+    // A fill in pixels, noted while the output is flat colour; settle() draws what was noted.
+    void fill(PixelRect r, eng::Color3B c, uint8_t alpha);
+    void settle();
+    void fillNow(PixelRect r, eng::Color3B c, uint8_t alpha);
+    // A flat tile drawn as fills; false when the sprite is turned, and its pixels are needed.
+    bool drawFlat(const eng::Node* n, const eng::Affine& m, const Texture& t, eng::Color4B tint);
+    // The picture's pixels, made for a flat tile the first time they are needed.
+    SDL_Texture* pixelsOf(Texture& t, const std::string& name);
+    // Lays kept pixels straight into the surface drawn into when the quad is upright and drawn at their size;
+    // false when SDL must draw it.
+    bool layPixels(const Texture& t, const eng::Affine& m, const eng::Rect& local, uint8_t alpha);
+    // Whether the item is an opaque upright rectangle, and where.
+    bool opaqueRect(const Item& item, PixelRect& r);
+    // This pass's opaque rectangles by item, and whether an item lies wholly under one drawn after it.
+    std::vector<std::pair<size_t, PixelRect>> occluders_;
+    bool hidden(size_t item) const;
     void drawScene(const eng::Scene* scene);
     bool takeSnapshot(const eng::Scene* scene);
     void collect(const eng::Node* n, const eng::Affine& parent);

@@ -178,6 +178,8 @@ int playInWindow(const Options& o) {
             {
                 Renderer renderer(sdlRenderer);
                 renderer.spreadMaking(Renderer::MAKING_SLICE);
+                if (info.flags & SDL_RENDERER_SOFTWARE)
+                    renderer.drawsInto([window] { return SDL_GetWindowSurface(window); });
                 WindowLoop loop(run, window);
                 const double step = d->getAnimationInterval() > 0 ? d->getAnimationInterval() : 1.0 / 60;
                 const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
