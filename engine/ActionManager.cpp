@@ -11,20 +11,23 @@ ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() = default;
 
 ActionManager::Entry* ActionManager::find(const Node* target) {
-    auto it = index_.find(target);
-    return it == index_.end() ? nullptr : &entries_[it->second];
+    if (!target || target->actionEntry_ >= entries_.size()) return nullptr;
+    Entry& e = entries_[target->actionEntry_];
+    return e.target == target ? &e : nullptr;
 }
 
 const ActionManager::Entry* ActionManager::find(const Node* target) const {
-    auto it = index_.find(target);
-    return it == index_.end() ? nullptr : &entries_[it->second];
+    if (!target || target->actionEntry_ >= entries_.size()) return nullptr;
+    const Entry& e = entries_[target->actionEntry_];
+    return e.target == target ? &e : nullptr;
 }
 
 void ActionManager::addAction(Action* action, Node* target) {
     if (!action || !target) return;
     Entry* e = find(target);
     if (!e) {
-        index_[target] = entries_.size();
+        target->actionEntry_ = entries_.size();
+        ++targets_;
         entries_.push_back(Entry{target, {}, 0, NONE});
         e = &entries_.back();
     }
@@ -46,10 +49,11 @@ void ActionManager::dropSlot(Entry& e, size_t slot) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    auto it = index_.find(target);
-    if (it == index_.end()) return;
-    Entry& e = entries_[it->second];
-    index_.erase(it);
+    Entry* found = find(target);
+    if (!found) return;
+    Entry& e = *found;
+    target->actionEntry_ = NONE;
+    --targets_;
     std::vector<RefPtr<Action>> gone;
     gone.swap(e.actions);
     e.target = nullptr;
@@ -58,7 +62,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     for (auto& a : gone)
         if (a) a->cancel();
     // Outside a frame nothing holds an index: close the gaps when they outnumber the entries in use.
-    if (!stepping_ && !frameOpen_ && gaps_ > 64 && gaps_ > index_.size()) compact();
+    if (!stepping_ && !frameOpen_ && gaps_ > 64 && gaps_ > targets_) compact();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -119,7 +123,10 @@ void ActionManager::compact() {
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         if (!e.target || e.live == 0) {
-            if (e.target) index_.erase(e.target);
+            if (e.target) {
+                e.target->actionEntry_ = NONE;
+                --targets_;
+            }
             continue;
         }
         if (e.live != e.actions.size()) {
@@ -129,7 +136,7 @@ void ActionManager::compact() {
             e.actions.resize(k);
         }
         if (out != i) entries_[out] = std::move(e);
-        index_[entries_[out].target] = out;
+        entries_[out].target->actionEntry_ = out;
         ++out;
     }
     entries_.resize(out);

@@ -2,7 +2,6 @@
 // Runs the actions of every node; a finished action stops counting in the frame it ends.
 
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Ref.hpp"
@@ -36,8 +35,8 @@ private:
         size_t firstFresh = NONE;  // actions from here on were started during the open frame
     };
     static constexpr size_t NONE = static_cast<size_t>(-1);
-    std::vector<Entry> entries_;  // targets in the order they first got an action
-    std::unordered_map<const Node*, size_t> index_;
+    std::vector<Entry> entries_;  // targets in the order they first got an action; each knows its place
+    size_t targets_ = 0;          // entries with a target
     size_t gaps_ = 0;
     bool frameOpen_ = false;
     bool stepping_ = false;

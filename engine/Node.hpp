@@ -167,6 +167,8 @@ private:
     // the others (most nodes have no timer and no listener).
     enum Service : uint8_t { ACTIONS = 1, TIMERS = 2, LISTENERS = 4 };
     uint8_t services_ = 0;
+    // Where the action manager keeps this node's actions: a place in its list, not a lookup.
+    size_t actionEntry_ = static_cast<size_t>(-1);
     void releaseServices();
     Node* parent_ = nullptr;
     std::vector<Node*> children_;

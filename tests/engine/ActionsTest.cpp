@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Action.hpp"
 #include "engine/ProgressTimer.hpp"
@@ -208,4 +209,37 @@ TEST_F(ActionsTest, FarAwayMoveDoesNotOverflow) {
     EXPECT_GT(n->getPositionX(), 1e8);
     frames(17);
     EXPECT_EQ(n->getPositionX(), 12345678848.f);
+}
+
+// Nodes whose actions stop leave gaps that are closed between frames; the others keep their own actions.
+TEST_F(ActionsTest, StoppingManyNodesActionsLeavesTheRestWithTheirOwn) {
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 300; ++i) {
+        auto* n = Node::create();
+        scene->addChild(n);
+        n->runAction(MoveBy::create(1, {static_cast<float>(i), 0}));
+        if (i % 5 == 0) n->runAction(RotateBy::create(1, 90));
+        nodes.push_back(n);
+    }
+    frames(1);
+    // Two of every three stop, enough to close the gaps at once; one of those starts again.
+    for (int i = 0; i < 300; ++i)
+        if (i % 3 != 0) nodes[i]->stopAllActions();
+    nodes[1]->runAction(MoveBy::create(0.5, {0, 30}));
+    frames(30);
+    // A node kept through the closing of the gaps is still found by its own calls.
+    EXPECT_EQ(nodes[297]->getNumberOfRunningActions(), 1);
+    nodes[297]->stopAllActions();
+    frames(30);
+    EXPECT_NEAR(nodes[297]->getPositionX(), 297.0f * 31 / 60, 3);
+    for (int i = 0; i < 297; ++i) {
+        if (i % 3 == 0) {
+            EXPECT_FLOAT_EQ(nodes[i]->getPositionX(), static_cast<float>(i)) << "node " << i;
+            EXPECT_FLOAT_EQ(nodes[i]->getRotation(), i % 5 == 0 ? 90.0f : 0.0f) << "node " << i;
+        } else if (i != 1) {
+            EXPECT_LT(nodes[i]->getPositionX(), static_cast<float>(i) / 10 + 0.01f) << "node " << i;
+            EXPECT_EQ(nodes[i]->getNumberOfRunningActions(), 0);
+        }
+    }
+    EXPECT_FLOAT_EQ(nodes[1]->getPositionY(), 30);
 }
