@@ -100,7 +100,7 @@ const Inscriber::Text& Inscriber::text(const std::string& words, bool halo, int 
                       ',' + std::to_string(inkColour.g) + ',' + std::to_string(inkColour.b);
     auto it = texts_.find(key);
     if (it != texts_.end()) return it->second;
-    if (mayMake_ && !mayMake_()) return none_;
+    if (mayMake_ && !mayMake_(words.size())) return none_;
     if (texts_.size() > 800) {
         for (auto& [k, t] : texts_) release(t);
         texts_.clear();
@@ -133,7 +133,7 @@ const Inscriber::Text& Inscriber::glyph(const std::string& emoji) {
     std::string key = "\x1e" + emoji;
     auto it = texts_.find(key);
     if (it != texts_.end()) return it->second;
-    if (mayMake_ && !mayMake_()) return none_;
+    if (mayMake_ && !mayMake_(8)) return none_;
     Text t;
     if (TTF_Font* f = fonts_.emoji()) {
         if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, emoji.c_str(), {255, 255, 255, 255})) {

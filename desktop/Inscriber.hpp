@@ -35,8 +35,9 @@ public:
                   eng::Color4B tint);
     // Draws the words nothing drawn after them covers.
     void flush();
-    // Asked before the words of a size are made; while it says no, words not made yet wait for a later frame.
-    void makeWhile(std::function<bool()> mayMake) { mayMake_ = std::move(mayMake); }
+    // Asked, with the number of letters, before words are made; while it says no, words not made yet wait for a
+    // later frame.
+    void makeWhile(std::function<bool(size_t)> mayMake) { mayMake_ = std::move(mayMake); }
 
 private:
     struct Box {
@@ -68,7 +69,7 @@ private:
     Text keep(SDL_Surface* s);
     SDL_Renderer* r_;
     FontBook& fonts_;
-    std::function<bool()> mayMake_;
+    std::function<bool(size_t)> mayMake_;
     const Text none_{};
     int outW_ = 0, outH_ = 0;
     std::vector<Box> covers_;

@@ -78,7 +78,7 @@ eng::Color3B hsv(float h, float s, float v) {
 
 Renderer::Renderer(SDL_Renderer* target, size_t textureBudget) : r_(target), budget_(textureBudget) {
     solidPart_.opaque = true;
-    inscriber_.makeWhile([this] { return mayMake(); });
+    inscriber_.makeWhile([this](size_t letters) { return mayMake(static_cast<double>(letters) * WORDS_PER_LETTER); });
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -91,7 +91,15 @@ Renderer::~Renderer() {
     if (stillPixels_) SDL_FreeSurface(stillPixels_);
 }
 
-bool Renderer::mayMake() { return makeUntil_ == 0 || SDL_GetPerformanceCounter() < makeUntil_; }
+bool Renderer::mayMake(double expected) {
+    if (makeUntil_ == 0) return true;
+    if (!madeInSlice_) {
+        madeInSlice_ = true;
+        return true;
+    }
+    auto ahead = static_cast<unsigned long long>(expected * static_cast<double>(SDL_GetPerformanceFrequency()));
+    return SDL_GetPerformanceCounter() + ahead < makeUntil_;
+}
 
 void Renderer::dropTextures() {
     for (auto* cache : {&pictures_, &texts_}) {
@@ -180,6 +188,7 @@ void Renderer::drawFrame() {
                 // pictures a slice at a time.
                 uint8_t cover = toByte(1.0f - progress);
                 if (in && cover < 255) {
+                    madeInSlice_ = false;
                     if (spread_ > 0)
                         makeUntil_ = SDL_GetPerformanceCounter() +
                                      static_cast<unsigned long long>(
@@ -468,7 +477,7 @@ void Renderer::drawLabel(const eng::Node* n, const Affine& m) {
                       std::to_string((c.r << 16) | (c.g << 8) | c.b) + '\x1f' + l->getString();
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        if (!mayMake()) return;
+        if (!mayMake(static_cast<double>(l->getString().size()) * WORDS_PER_LETTER)) return;
         Texture t;
         TTF_SetFontWrappedAlign(f, align);
         if (SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, l->getString().c_str(), {c.r, c.g, c.b, 255}, 0))
@@ -684,7 +693,7 @@ Renderer::Texture& Renderer::picture(const std::string& name) {
             t.cover = t.tile.cover;
             t.opaque = t.tile.bodyAlpha == 255;
         } else {
-            if (!mayMake()) return none_;
+            if (!mayMake(size.width * size.height * PICTURE_PER_PIXEL)) return none_;
             if (shipped) {
                 if (SDL_Surface* s = IMG_Load(path.c_str())) {
                     t = keep(s);
@@ -965,7 +974,7 @@ bool Renderer::layPixels(const Texture& t, const Affine& m, const Rect& local, u
 
 SDL_Texture* Renderer::pixelsOf(Texture& t, const std::string& name) {
     if (t.tex || !t.flat) return t.tex;
-    if (!mayMake()) return nullptr;
+    if (!mayMake(static_cast<double>(t.w) * t.h * PICTURE_PER_PIXEL)) return nullptr;
     Texture made = placeholder(name);
     if (!made.tex) return nullptr;
     bytes_ += made.bytes;
@@ -1079,7 +1088,7 @@ SDL_Texture* Renderer::sizedCopy(Texture& t, int w, int h) {
         if (!slot->tex) slot->first = held ? slot->first : frame_;
         return slot->tex;
     }
-    if (!mayMake()) return nullptr;
+    if (!mayMake(static_cast<double>(w) * h * PICTURE_PER_PIXEL)) return nullptr;
     SDL_Texture* copy =
         SDL_CreateTexture(r_, t.opaque || t.alpha != 255 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
                           SDL_TEXTUREACCESS_TARGET, w, h);

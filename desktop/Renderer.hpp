@@ -117,7 +117,12 @@ private:
     unsigned long long makeUntil_ = 0;  // performance-counter time after which nothing more is made; 0: no limit
     Texture none_;                      // what a picture not made yet draws: nothing
     Texture solidPart_;                 // stands for a tile's solid parts: opaque, never stretched apart
-    bool mayMake();
+    // Whether something expected to take that long (seconds) may be made now: the first thing in a slice always
+    // may, so every frame makes progress; later ones only when they should end within the slice.
+    bool mayMake(double expected = 0);
+    bool madeInSlice_ = false;
+    // What making takes, roughly, on the machines measured: words per letter, pictures per pixel.
+    static constexpr double WORDS_PER_LETTER = 15e-6, PICTURE_PER_PIXEL = 10e-9;
     bool software_ = false;  // the blitter, where blending and stretching cost per pixel
     std::function<SDL_Surface*()> surfaceOf_;
     SDL_Surface* direct_ = nullptr;  // the surface drawn into, while fills may be written into it
