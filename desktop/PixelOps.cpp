@@ -28,24 +28,36 @@ inline uint32_t mixPixel(uint32_t d, uint32_t srcRB, uint32_t srcG, uint32_t kee
 inline __m128i divide255(__m128i t) {
     return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
 }
+
+// Four pixels at a time, each half unpacked to 16-bit channels, mixed and packed back; where it stopped. Groups
+// of four clear source pixels are skipped when asked.
+template <class Mix>
+int fourAtATime(uint32_t* d, const uint32_t* s, int n, bool skipClear, Mix mix) {
+    const __m128i zero = _mm_setzero_si128();
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+        if (skipClear && _mm_movemask_epi8(_mm_cmpeq_epi32(sv, zero)) == 0xFFFF) continue;
+        __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+        __m128i lo = mix(_mm_unpacklo_epi8(dv, zero), _mm_unpacklo_epi8(sv, zero));
+        __m128i hi = mix(_mm_unpackhi_epi8(dv, zero), _mm_unpackhi_epi8(sv, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
+    }
+    return x;
+}
 #endif
 
 // One row of pixels mixed with one colour; the colour's terms are s * a + 128 for each channel.
 void mixRow(uint32_t* row, int n, uint32_t srcRB, uint32_t srcG, uint32_t keep, const uint16_t term[4]) {
     int x = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
     const __m128i k = _mm_set1_epi16(static_cast<short>(keep));
     const __m128i add = _mm_set_epi16(static_cast<short>(term[3]), static_cast<short>(term[2]),
                                       static_cast<short>(term[1]), static_cast<short>(term[0]),
                                       static_cast<short>(term[3]), static_cast<short>(term[2]),
                                       static_cast<short>(term[1]), static_cast<short>(term[0]));
-    for (; x + 4 <= n; x += 4) {
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-        __m128i lo = divide255(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k), add));
-        __m128i hi = divide255(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), k), add));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
-    }
+    x = fourAtATime(row, row, n, false,
+                    [&](__m128i dd, __m128i) { return divide255(_mm_add_epi16(_mm_mullo_epi16(dd, k), add)); });
 #else
     (void)term;
 #endif
@@ -57,19 +69,11 @@ void mixRows(uint32_t* d, const uint32_t* s, int n, uint32_t a) {
     const uint32_t keep = 255 - a;
     int x = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
     const __m128i k = _mm_set1_epi16(static_cast<short>(keep)), al = _mm_set1_epi16(static_cast<short>(a));
     const __m128i half = _mm_set1_epi16(128);
-    auto mix = [&](__m128i dd, __m128i ss) {
+    x = fourAtATime(d, s, n, false, [&](__m128i dd, __m128i ss) {
         return divide255(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(dd, k), _mm_mullo_epi16(ss, al)), half));
-    };
-    for (; x + 4 <= n; x += 4) {
-        __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
-        __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
-        __m128i lo = mix(_mm_unpacklo_epi8(dv, zero), _mm_unpacklo_epi8(sv, zero));
-        __m128i hi = mix(_mm_unpackhi_epi8(dv, zero), _mm_unpackhi_epi8(sv, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
-    }
+    });
 #endif
     for (; x < n; ++x) {
         uint32_t p = s[x];
@@ -163,24 +167,16 @@ void blendPremultiplied(SDL_Surface* dst, const SDL_Surface* src, int x, int y, 
                         (x0 - x);
         int i = 0;
 #if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), full = _mm_set1_epi16(255);
+        const __m128i half = _mm_set1_epi16(128), full = _mm_set1_epi16(255);
         const __m128i gl = _mm_set1_epi16(static_cast<short>(g));
-        auto over = [&](__m128i dd, __m128i ss) {
+        // Words are mostly clear pixels: four clear ones at once are skipped.
+        i = fourAtATime(d, s, n, true, [&](__m128i dd, __m128i ss) {
             if (g != 255) ss = divide255(_mm_add_epi16(_mm_mullo_epi16(ss, gl), half));
             // Each pixel's alpha in its four lanes.
             __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(ss, 0xFF), 0xFF);
             __m128i kept = divide255(_mm_add_epi16(_mm_mullo_epi16(dd, _mm_sub_epi16(full, a)), half));
             return _mm_add_epi16(kept, ss);
-        };
-        for (; i + 4 <= n; i += 4) {
-            __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-            // Words are mostly clear pixels: four at once are skipped.
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(sv, zero)) == 0xFFFF) continue;
-            __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-            __m128i lo = over(_mm_unpacklo_epi8(dv, zero), _mm_unpacklo_epi8(sv, zero));
-            __m128i hi = over(_mm_unpackhi_epi8(dv, zero), _mm_unpackhi_epi8(sv, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
-        }
+        });
 #endif
         for (; i < n; ++i) {
             uint32_t p = s[i];
