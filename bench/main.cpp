@@ -13,6 +13,7 @@ void registerSceneBenchmarks();
 
 int main(int argc, char** argv) {
     desktop::returnBigBlocks();  // as the window does
+    desktop::mergeSmallBlocksAsFreed();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench::registerStartBenchmarks();

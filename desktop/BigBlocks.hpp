@@ -1,5 +1,6 @@
 #pragma once
-// Big blocks (pictures, surfaces) go straight back to the system when freed, so memory follows the texture budget.
+// How the C library keeps freed memory: big blocks (pictures, surfaces) go straight back to the system, so memory
+// follows the texture budget; small ones are merged as they are freed, so no frame pays for a burst of merging.
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -12,6 +13,15 @@ namespace desktop {
 inline void returnBigBlocks() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+// Small blocks are merged with their neighbours as they are freed, instead of waiting in lists that the C library
+// merges in one burst the next time a big block is freed: a scene of thousands of nodes would otherwise pay for
+// that burst inside the frame that leaves it (and a smaller scene only later, in some other frame).
+inline void mergeSmallBlocksAsFreed() {
+#if defined(__GLIBC__)
+    mallopt(M_MXFAST, 0);
 #endif
 }
 

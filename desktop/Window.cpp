@@ -231,6 +231,7 @@ int playInWindow(const Options& o) {
 
 int runWindow(const Options& o) {
     returnBigBlocks();
+    mergeSmallBlocksAsFreed();
     // Fingers and the mouse are read apart; neither should pose as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

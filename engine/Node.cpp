@@ -203,7 +203,9 @@ void Node::onExit() {
 
 void Node::cleanup() {
     if (services_) releaseServices();
-    for (Node* c : getChildren()) c->cleanup();
+    // No game code runs here (services only stop), so the children are walked in place: a copy of a layer's
+    // thousands of children would be a large block freed inside the frame that leaves the scene.
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->cleanup();
 }
 
 }  // namespace eng
