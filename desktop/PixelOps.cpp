@@ -25,9 +25,7 @@ inline uint32_t mixPixel(uint32_t d, uint32_t srcRB, uint32_t srcG, uint32_t kee
 
 #if defined(__SSE2__)
 // Eight channels of two pixels at once: (d * keep + s * a + 128) / 255, rounded as mixPixel rounds.
-inline __m128i divide255(__m128i t) {
-    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-}
+inline __m128i divide255(__m128i t) { return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8); }
 
 // Four pixels at a time, each half unpacked to 16-bit channels, mixed and packed back; where it stopped. Groups
 // of four clear source pixels are skipped when asked.
@@ -52,10 +50,10 @@ void mixRow(uint32_t* row, int n, uint32_t srcRB, uint32_t srcG, uint32_t keep, 
     int x = 0;
 #if defined(__SSE2__)
     const __m128i k = _mm_set1_epi16(static_cast<short>(keep));
-    const __m128i add = _mm_set_epi16(static_cast<short>(term[3]), static_cast<short>(term[2]),
-                                      static_cast<short>(term[1]), static_cast<short>(term[0]),
-                                      static_cast<short>(term[3]), static_cast<short>(term[2]),
-                                      static_cast<short>(term[1]), static_cast<short>(term[0]));
+    const __m128i add =
+        _mm_set_epi16(static_cast<short>(term[3]), static_cast<short>(term[2]), static_cast<short>(term[1]),
+                      static_cast<short>(term[0]), static_cast<short>(term[3]), static_cast<short>(term[2]),
+                      static_cast<short>(term[1]), static_cast<short>(term[0]));
     x = fourAtATime(row, row, n, false,
                     [&](__m128i dd, __m128i) { return divide255(_mm_add_epi16(_mm_mullo_epi16(dd, k), add)); });
 #else
@@ -162,9 +160,9 @@ void blendPremultiplied(SDL_Surface* dst, const SDL_Surface* src, int x, int y, 
     const int n = x1 - x0;
     for (int row = y0; row < y1; ++row) {
         auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + row * dst->pitch) + x0;
-        const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
-                                                          (row - y) * src->pitch) +
-                        (x0 - x);
+        const auto* s =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + (row - y) * src->pitch) +
+            (x0 - x);
         int i = 0;
 #if defined(__SSE2__)
         const __m128i half = _mm_set1_epi16(128), full = _mm_set1_epi16(255);

@@ -273,11 +273,10 @@ void Renderer::drawScene(const eng::Scene* scene) {
         if (opaqueRect(items_[i], r) && static_cast<long>(r.w) * r.h >= 64L * 64) occluders_.push_back({i, r});
     }
     if (occluders_.size() > 16) {
-        std::partial_sort(occluders_.begin(), occluders_.begin() + 16, occluders_.end(),
-                          [](const auto& a, const auto& b) {
-                              return static_cast<long>(a.second.w) * a.second.h >
-                                     static_cast<long>(b.second.w) * b.second.h;
-                          });
+        std::partial_sort(
+            occluders_.begin(), occluders_.begin() + 16, occluders_.end(), [](const auto& a, const auto& b) {
+                return static_cast<long>(a.second.w) * a.second.h > static_cast<long>(b.second.w) * b.second.h;
+            });
         occluders_.resize(16);
     }
     inscriber_.begin(outW_, outH_, direct_);
@@ -830,8 +829,9 @@ Renderer::Texture Renderer::placeholder(const std::string& name) {
     Texture t = keep(tile.surface);
     t.placeholder = true;
     t.cover = tile.cover;
-    t.turnFree = look && look->shape == TileShape::Round && t.w == t.h &&
-                 std::none_of(look->marks.begin(), look->marks.end(), [](const LookMark& m) { return m.key.width > 0; });
+    t.turnFree =
+        look && look->shape == TileShape::Round && t.w == t.h &&
+        std::none_of(look->marks.begin(), look->marks.end(), [](const LookMark& m) { return m.key.width > 0; });
     return t;
 }
 

@@ -24,7 +24,9 @@ struct Surface {
     Surface(int w, int h, Uint32 format = SDL_PIXELFORMAT_RGB888)
         : s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)) {}
     ~Surface() { SDL_FreeSurface(s); }
-    uint32_t& at(int x, int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x]; }
+    uint32_t& at(int x, int y) {
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x];
+    }
     void scatter(unsigned seed) {
         std::srand(seed);
         for (int y = 0; y < s->h; ++y)
@@ -51,8 +53,8 @@ TEST(PixelOps, FillsAndFadesMixEveryPixelAsTheExactFormulaDoes) {
                 for (int x = 0; x < width + 2; ++x)
                     for (int c = 0; c < 3; ++c) {
                         bool inside = y == 1 && x >= 1 && x <= width;
-                        int want = inside ? mixed(channel(before.at(x, y), c), colour[c], alpha)
-                                          : channel(before.at(x, y), c);
+                        int want =
+                            inside ? mixed(channel(before.at(x, y), c), colour[c], alpha) : channel(before.at(x, y), c);
                         ASSERT_NEAR(channel(under.at(x, y), c), want, 1)
                             << "width " << width << ", alpha " << alpha << ", pixel " << x << "," << y;
                     }
@@ -92,7 +94,8 @@ TEST(PixelOps, WordsLayTheirOwnAlphaAndTheNodesAndStayInsideTheSurface) {
                 for (int c = 0; c < 3; ++c) {
                     int a = y >= 1 ? alphas[x + 1] * opacity / 255 : 0;
                     int want = mixed(channel(before.at(x, y), c), colour[c], a);
-                    ASSERT_NEAR(channel(out.at(x, y), c), want, 2) << "opacity " << opacity << ", pixel " << x << "," << y;
+                    ASSERT_NEAR(channel(out.at(x, y), c), want, 2)
+                        << "opacity " << opacity << ", pixel " << x << "," << y;
                 }
     }
     SDL_FreeSurface(pm);
@@ -171,7 +174,8 @@ TEST_F(DirectDrawingTest, StackedLayersTintsFlipsWordsAndAPopupLookAsSdlDrawsThe
                             static_cast<uint8_t>(mixed(under.b, over.b, alpha)));
     };
     auto shaded = [&](eng::Color3B c) { return mix(c, eng::Color3B::BLACK, 120); };
-    eng::Color3B back = mix(mix({40, 90, 160}, {250, 240, 20}, 110), desktop::Renderer::placeholderColour("Back_Bg.png"), 90);
+    eng::Color3B back =
+        mix(mix({40, 90, 160}, {250, 240, 20}, 110), desktop::Renderer::placeholderColour("Back_Bg.png"), 90);
     struct Spot {
         float x, y;
         eng::Color3B colour;
