@@ -236,11 +236,9 @@ Inscriber::Box Inscriber::freePart(const Pending& p) const {
 
 void Inscriber::draw(const Text& t, float w, float h, eng::Vec2 at, float angle, uint8_t alpha) {
     if (!t.tex) return;
-    if (direct_ && t.pixels && angle == 0 && std::fabs(w - static_cast<float>(t.w)) <= 1.0f &&
-        std::fabs(h - static_cast<float>(t.h)) <= 1.0f) {
+    if (direct_ && t.pixels && angle == 0 && atOwnSize(t.pixels, w, h)) {
         SDL_RenderFlush(r_);
-        blendPremultiplied(direct_, t.pixels, static_cast<int>(std::lround(at.x - static_cast<float>(t.w) / 2)),
-                           static_cast<int>(std::lround(at.y - static_cast<float>(t.h) / 2)), alpha);
+        layCentred(direct_, t.pixels, at, alpha);
         return;
     }
     SDL_FRect dst{at.x - w / 2, at.y - h / 2, w, h};

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -133,6 +134,16 @@ void blendPicture(SDL_Surface* dst, const SDL_Surface* src, uint8_t alpha) {
         else
             mixRows(d, s, dst->w, a);
     }
+}
+
+bool atOwnSize(const SDL_Surface* picture, float w, float h) {
+    return std::fabs(w - static_cast<float>(picture->w)) <= 1.0f &&
+           std::fabs(h - static_cast<float>(picture->h)) <= 1.0f;
+}
+
+void layCentred(SDL_Surface* dst, const SDL_Surface* src, eng::Vec2 centre, uint8_t alpha) {
+    blendPremultiplied(dst, src, static_cast<int>(std::lround(centre.x - static_cast<float>(src->w) / 2)),
+                       static_cast<int>(std::lround(centre.y - static_cast<float>(src->h) / 2)), alpha);
 }
 
 SDL_Surface* premultipliedCopy(SDL_Surface* picture) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/Types.hpp"
+
 struct SDL_Surface;
 
 namespace desktop {
@@ -27,5 +29,12 @@ SDL_Surface* premultipliedCopy(SDL_Surface* picture);
 
 // Lays a premultiplied picture at (x, y) of the surface, at alpha; cut to the surface.
 void blendPremultiplied(SDL_Surface* dst, const SDL_Surface* src, int x, int y, uint8_t alpha);
+
+// Whether a picture drawn w by h pixels is at its own size, give or take a pixel of rounding (a stretch is
+// left to SDL).
+bool atOwnSize(const SDL_Surface* picture, float w, float h);
+
+// Lays a premultiplied picture at its own size, centred on a point of the surface, at alpha.
+void layCentred(SDL_Surface* dst, const SDL_Surface* src, eng::Vec2 centre, uint8_t alpha);
 
 }  // namespace desktop

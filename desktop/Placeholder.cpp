@@ -147,6 +147,15 @@ void keyCaps(const Look* look, int h, std::vector<FlatTile::Part>& parts) {
     }
 }
 
+// The opaque rectangles of a rectangular tile: its rim's four sides, then its key caps.
+std::vector<FlatTile::Part> rimAndCaps(const TileStyle& t, const Look* look) {
+    int w = t.w, h = t.h, b = t.border;
+    std::vector<FlatTile::Part> parts = {
+        {0, 0, w, b, t.rim}, {0, h - b, w, b, t.rim}, {0, 0, b, h, t.rim}, {w - b, 0, b, h, t.rim}};
+    keyCaps(look, h, parts);
+    return parts;
+}
+
 }  // namespace
 
 bool flatPlaceholderTile(const std::string& picture, int width, int height, const Look* look, FlatTile& out) {
@@ -157,9 +166,7 @@ bool flatPlaceholderTile(const std::string& picture, int width, int height, cons
     out.body = t.fill;
     out.bodyAlpha = static_cast<uint8_t>(t.alpha);
     out.cover = t.alpha;
-    int w = t.w, h = t.h, b = t.border;
-    out.parts = {{0, 0, w, b, t.rim}, {0, h - b, w, b, t.rim}, {0, 0, b, h, t.rim}, {w - b, 0, b, h, t.rim}};
-    keyCaps(look, h, out.parts);
+    out.parts = rimAndCaps(t, look);
     return true;
 }
 
@@ -174,9 +181,7 @@ PlaceholderTile drawPlaceholderTile(const std::string& picture, int width, int h
     Uint32 edge = SDL_MapRGBA(s->format, t.rim.r, t.rim.g, t.rim.b, 255);
     std::vector<FlatTile::Part> parts;
     if (!t.round) {
-        FlatTile flat;
-        flatPlaceholderTile(picture, width, height, look, flat);
-        parts = std::move(flat.parts);
+        parts = rimAndCaps(t, look);
         SDL_FillRect(s, nullptr, inside);
     } else {
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));

@@ -337,15 +337,15 @@ void Renderer::collect(const eng::Node* n, const Affine& parent) {
     for (; i < children.size(); ++i) collect(children[i], m);
 }
 
-bool Renderer::coversOutput(const Item& item, bool placeOnly) {
+bool Renderer::coversOutput(const Item& item) {
     const eng::Node* n = item.node;
-    if ((!placeOnly && n->getOpacity() != 255) || !axisAligned(item.m)) return false;
+    if (n->getOpacity() != 255 || !axisAligned(item.m)) return false;
     auto size = n->getContentSize();
     Vec2 a = item.m.apply({0, 0}), b = item.m.apply({size.width, size.height});
     if (!(std::min(a.x, b.x) <= 0 && std::min(a.y, b.y) <= 0 && std::max(a.x, b.x) >= static_cast<float>(outW_) &&
           std::max(a.y, b.y) >= static_cast<float>(outH_)))
         return false;
-    if (placeOnly || dynamic_cast<const eng::LayerColor*>(n)) return true;
+    if (dynamic_cast<const eng::LayerColor*>(n)) return true;
     if (!dynamic_cast<const eng::Sprite*>(n) || static_cast<const eng::Sprite*>(n)->getTexture().empty()) return false;
     return picture(static_cast<const eng::Sprite*>(n)->getTexture()).opaque;
 }
@@ -712,9 +712,7 @@ namespace {
 
 // The rectangles of fully opaque pixels of a 32-bit surface whose other pixels all have one alpha: rows' runs,
 // merged down while they repeat. False when the alphas differ or the rectangles would be many.
-// flat tells whether all the other pixels are one colour, bodyPixel.
-bool solidParts(SDL_Surface* s, uint8_t& body, std::vector<SDL_Rect>& rects, bool& flat, Uint32& bodyPixel) {
-    flat = true;
+bool solidParts(SDL_Surface* s, uint8_t& body, std::vector<SDL_Rect>& rects) {
     constexpr size_t kMaxRects = 48;
     const Uint32 mask = s->format->Amask;
     const int shift = s->format->Ashift;
@@ -728,8 +726,6 @@ bool solidParts(SDL_Surface* s, uint8_t& body, std::vector<SDL_Rect>& rects, boo
             int a = static_cast<int>((px[x] & mask) >> shift);
             if (a != 255) {
                 if (other >= 0 && a != other) return false;
-                if (other < 0) bodyPixel = px[x];
-                flat = flat && px[x] == bodyPixel;
                 other = a;
                 ++x;
                 continue;
@@ -778,9 +774,7 @@ Renderer::Texture Renderer::keep(SDL_Surface* s) {
     if (!t.opaque) {
         SDL_LockSurface(s);
         uint8_t body = 255;
-        bool flat = false;
-        Uint32 pixel = 0;
-        bool parts = solidParts(s, body, t.solid, flat, pixel);
+        bool parts = solidParts(s, body, t.solid);
         SDL_UnlockSurface(s);
         const size_t area = static_cast<size_t>(s->w) * static_cast<size_t>(s->h);
         if (parts && t.solid.size() == 1 &&
@@ -960,15 +954,10 @@ bool Renderer::drawFlat(const eng::Node* n, const Affine& m, const Texture& t, C
 bool Renderer::layPixels(const Texture& t, const Affine& m, const Rect& local, uint8_t alpha) {
     if (!direct_ || !t.pixels || !axisAligned(m) || !(m.a > 0) || !(m.d < 0)) return false;
     Vec2 a = m.apply({local.getMinX(), local.getMaxY()}), b = m.apply({local.getMaxX(), local.getMinY()});
-    // Drawn at their own size, give or take a pixel of rounding; a stretch is SDL's.
-    if (std::fabs(b.x - a.x - static_cast<float>(t.pixels->w)) > 1.0f ||
-        std::fabs(b.y - a.y - static_cast<float>(t.pixels->h)) > 1.0f || !onScreen({a, b}))
-        return false;
+    if (!atOwnSize(t.pixels, b.x - a.x, b.y - a.y) || !onScreen({a, b})) return false;
     settle();
     SDL_RenderFlush(r_);
-    float cx = (a.x + b.x) / 2, cy = (a.y + b.y) / 2;
-    blendPremultiplied(direct_, t.pixels, static_cast<int>(std::lround(cx - static_cast<float>(t.pixels->w) / 2)),
-                       static_cast<int>(std::lround(cy - static_cast<float>(t.pixels->h) / 2)), alpha);
+    layCentred(direct_, t.pixels, {(a.x + b.x) / 2, (a.y + b.y) / 2}, alpha);
     return true;
 }
 

@@ -161,8 +161,8 @@ private:
     void drawScene(const eng::Scene* scene);
     bool takeSnapshot(const eng::Scene* scene);
     void collect(const eng::Node* n, const eng::Affine& parent);
-    // Whether the item is opaque and covers the whole output; placeOnly asks only whether it covers it.
-    bool coversOutput(const Item& item, bool placeOnly = false);
+    // Whether the item is opaque and covers the whole output.
+    bool coversOutput(const Item& item);
     void drawSelf(const eng::Node* n, const eng::Affine& m);
     void drawSprite(const eng::Node* n, const eng::Affine& m);
     void drawLabel(const eng::Node* n, const eng::Affine& m);

@@ -11,9 +11,7 @@ ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() = default;
 
 ActionManager::Entry* ActionManager::find(const Node* target) {
-    if (!target || target->actionEntry_ >= entries_.size()) return nullptr;
-    Entry& e = entries_[target->actionEntry_];
-    return e.target == target ? &e : nullptr;
+    return const_cast<Entry*>(static_cast<const ActionManager*>(this)->find(target));
 }
 
 const ActionManager::Entry* ActionManager::find(const Node* target) const {
